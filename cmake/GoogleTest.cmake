@@ -1,0 +1,19 @@
+# GoogleTest is built from Debian's source package so that the native, sanitizer
+# and mingw-w64 builds all link a copy made by their own compiler. It is added
+# before the project's warning flags, which are not meant for third-party code.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+include(GoogleTest)
+
+# One CTest entry per test case natively; under wine one entry per executable,
+# since every wine start costs far more than the tests themselves.
+function(morvante_add_gtest target)
+  target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${target} COMMAND ${target})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+  endif()
+endfunction()

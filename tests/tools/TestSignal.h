@@ -1,0 +1,7 @@
+#pragma once
+
+#include "WavFile.h"
+
+// A few seconds of material that shows every stage: drum-like hits for the
+// transient shaper, a chord for the pitch shifter and filters, and a noise floor.
+StereoSignal MakeTestSignal(double sampleRate, double seconds);
