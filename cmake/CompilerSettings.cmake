@@ -7,7 +7,7 @@ add_compile_options(-Wall -Wextra -Werror -Wsuggest-override -Werror=return-type
 # functions may be treated as pure and shared between identical calls.
 add_compile_options(-fno-math-errno -ffp-contract=off)
 
-if(MORVANTE_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+if(MORVANTE_SANITIZERS)
+  add_compile_options(-fsanitize=${MORVANTE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${MORVANTE_SANITIZERS})
 endif()

@@ -8,4 +8,4 @@ cd "$root"
 bash scripts/setup.sh
 cmake --preset linux >/dev/null
 cmake --build --preset linux -j "$(nproc)"
-build/linux/tests/tools/render_signal_path "$root/build/render" 60
+build/linux/tests/tools/render_effect "$root/build/render" GainIntensity=60 TransientIntensity=60 PitchIntensity=60 HPFIntensity=60 LPFIntensity=60

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every test: the code format check, then the native, sanitizer and Windows
-# (under wine) builds with their test suites. Exits non-zero when anything fails.
+# Runs every test: the code format check, then the native, sanitizer (address and
+# undefined; thread) and Windows (under wine) builds with their test suites.
+# Exits non-zero when anything fails.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -9,7 +10,7 @@ bash scripts/setup.sh
 bash scripts/check-format.sh
 
 jobs=$(nproc)
-for preset in linux linux-sanitize windows; do
+for preset in linux linux-sanitize linux-thread windows; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"

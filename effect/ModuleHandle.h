@@ -1,0 +1,6 @@
+#pragma once
+
+// The handle of the deliverable's own module, as the platform's module entry gave
+// it; null until the entry has run. Read by the editor for its window class,
+// window and resources.
+extern void* gModuleHandle;

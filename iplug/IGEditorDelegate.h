@@ -1,0 +1,76 @@
+#pragma once
+
+#include "IEditorDelegate.h"
+#include "IStateBuffer.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace iplug
+{
+class IGraphics;
+
+struct EditorLimits
+{
+  std::int32_t mMinWidth, mMaxWidth, mMinHeight, mMaxHeight;
+};
+
+// The editor side of a plug-in: the functions that make and lay out the editor,
+// the open editor, and the editor size and scale remembered while it is closed.
+class IGEditorDelegate : public IEditorDelegate
+{
+public:
+  IGEditorDelegate(std::int32_t nParams, const EditorLimits& limits);
+  ~IGEditorDelegate() override;
+
+  // Makes the editor's graphics; none while it is empty.
+  std::function<IGraphics*()> mGraphicsFactory;
+  // Fills the graphics with controls; nothing while it is empty.
+  std::function<void(IGraphics*)> mEditorLayout;
+
+  IGraphics* BuildGraphics();
+  void RunLayout(IGraphics* graphics);
+
+  IGraphics* GetUI() const { return mGraphics.get(); }
+
+  // Shows a parameter's value in the open editor (user-interface thread).
+  void SendParameterValueFromDelegate(std::int32_t paramIdx, double value, bool normalized);
+  void OnStateLoaded() override;
+  const EditorLimits& GetEditorLimits() const { return mEditorLimits; }
+
+  // Width and height (int32) and scale (float32) of the open editor, else the
+  // remembered ones.
+  void WriteEditorState(IStateBuffer& buffer) const;
+  // Reads width, height and scale at `position` (missing values read as 0) and
+  // answers the position after them, or -1. A closed editor remembers them; an open
+  // one is resized to them when none is 0.
+  int ReadEditorState(const IStateBuffer& buffer, int position);
+
+  struct EditorState
+  {
+    std::int32_t mWidth, mHeight;
+    float mScale;
+  };
+  EditorState RememberedEditorState() const;
+
+  // Every parameter's current value as float64, index order.
+  void SerializeParams(IStateBuffer& buffer) const;
+  // Sets parameters 0, 1, ... from float64 values at `position` while values remain,
+  // then notifies all ("Preset"). Answers the position after the last value, or -1
+  // when the data ended before every parameter was read.
+  int UnserializeParams(const IStateBuffer& buffer, int position);
+
+protected:
+  // Takes ownership of an open editor (or closes it with nullptr, remembering its
+  // size and scale).
+  void SetUI(std::unique_ptr<IGraphics> graphics);
+
+private:
+  EditorLimits mEditorLimits;
+  std::unique_ptr<IGraphics> mGraphics;
+  std::atomic<std::int32_t> mRememberedWidth{0};
+  std::atomic<std::int32_t> mRememberedHeight{0};
+  std::atomic<float> mRememberedScale{0.0f};
+};
+} // namespace iplug

@@ -1,0 +1,57 @@
+#include "IPluginBase.h"
+
+#include <algorithm>
+
+namespace iplug
+{
+namespace
+{
+std::string KeepName(const char* text)
+{
+  std::string name = text ? text : "";
+  if (name.size() > IPluginBase::kMaxNameLength)
+    name.resize(IPluginBase::kMaxNameLength);
+  return name;
+}
+
+// The limits may come in either order.
+EditorLimits SortedLimits(const PluginConfig& c)
+{
+  return {std::min(c.mEditorMinWidth, c.mEditorMaxWidth), std::max(c.mEditorMinWidth, c.mEditorMaxWidth),
+          std::min(c.mEditorMinHeight, c.mEditorMaxHeight), std::max(c.mEditorMinHeight, c.mEditorMaxHeight)};
+}
+} // namespace
+
+IPluginBase::IPluginBase(const PluginConfig& config)
+  : IGEditorDelegate(config.mParameterCount, SortedLimits(config))
+  , mPluginName(KeepName(config.mEffectName))
+  , mProductName(KeepName(config.mProductTitle))
+  , mMfrName(KeepName(config.mMakerName))
+  , mBundleID(config.mBundleIdentifier ? config.mBundleIdentifier : "")
+  , mVersion(config.mVersionCode)
+  , mUniqueID(config.mProductCode)
+  , mMfrID(config.mMakerCode)
+  , mDoesMIDIIn(config.mAcceptsMidi)
+  , mDoesMIDIOut(config.mProducesMidi)
+  , mDoesMPE(config.mSpareMidiFlag)
+  , mStateChunks(config.mSavesStateChunks)
+  , mPluginType(config.mPluginKind)
+  , mHasUI(config.mHasEditor)
+  , mHostResize(config.mHostResizesEditor)
+  , mStartWidth(config.mStartWidth)
+  , mStartHeight(config.mStartHeight)
+  , mPresetNames(static_cast<std::size_t>(std::max(config.mPresetCount, 0)), "empty")
+{
+}
+
+bool IPluginBase::SaveState(IStateBuffer& buffer) const
+{
+  SerializeParams(buffer);
+  return true;
+}
+
+int IPluginBase::LoadState(const IStateBuffer& buffer, int startPosition)
+{
+  return UnserializeParams(buffer, startPosition);
+}
+} // namespace iplug
