@@ -22,4 +22,10 @@ void IPlugAPIBase::OnTimer()
     if (HasUI())
       SendParameterValueFromDelegate(item.mParamIdx, item.mValue, false);
 }
+
+void IPlugAPIBase::SetHost(const char* hostName, std::int32_t version)
+{
+  mHost = LookUpHost(hostName);
+  mHostVersion = version;
+}
 } // namespace iplug

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostIdentification.h"
 #include "IPluginBase.h"
 #include "ParamValueQueue.h"
 #include "Timer.h"
@@ -27,8 +28,15 @@ public:
   // The timer's work: passes every queued value to the open editor.
   void OnTimer();
 
+  // Identifies the host by its name, once the binding has learnt it.
+  void SetHost(const char* hostName, std::int32_t version);
+  EHost GetHost() const { return mHost; }
+  std::int32_t GetHostVersion() const { return mHostVersion; }
+
 private:
   ParamValueQueue<kParamQueueCapacity> mParamChangesForEditor;
   std::unique_ptr<Timer> mTimer;
+  EHost mHost = kHostUninit;
+  std::int32_t mHostVersion = 0;
 };
 } // namespace iplug
