@@ -23,9 +23,9 @@ tresult PLUGIN_API EditController::terminate()
 
 tresult PLUGIN_API EditController::setComponentState(IBStream*) { return kNotImplemented; }
 
-tresult PLUGIN_API EditController::setState(IBStream*) { return kNotImplemented; }
+tresult EditController::restoreControllerState(IBStream*) { return kNotImplemented; }
 
-tresult PLUGIN_API EditController::getState(IBStream*) { return kNotImplemented; }
+tresult EditController::saveControllerState(IBStream*) { return kNotImplemented; }
 
 int32 PLUGIN_API EditController::getParameterCount() { return mParameters.getParameterCount(); }
 

@@ -24,8 +24,10 @@ public:
 
   // IEditController. The controller keeps no state of its own.
   tresult PLUGIN_API setComponentState(IBStream* state) override;
-  tresult PLUGIN_API setState(IBStream* state) override;
-  tresult PLUGIN_API getState(IBStream* state) override;
+  // IComponent declares getState and setState with the same signatures; final here,
+  // so that an object that is both keeps the controller's state apart.
+  tresult PLUGIN_API setState(IBStream* state) final { return restoreControllerState(state); }
+  tresult PLUGIN_API getState(IBStream* state) final { return saveControllerState(state); }
   int32 PLUGIN_API getParameterCount() override;
   tresult PLUGIN_API getParameterInfo(int32 paramIndex, ParameterInfo* info) override;
   tresult PLUGIN_API getParamStringByValue(ParamID id, ParamValue valueNormalized, String128 string) override;
@@ -62,6 +64,9 @@ public:
   Parameter* getParameterObject(ParamID id) const { return mParameters.getParameter(id); }
 
 protected:
+  virtual tresult restoreControllerState(IBStream* state);
+  virtual tresult saveControllerState(IBStream* state);
+
   FUnknown* getHostContext() const { return mHostContext.get(); }
   IComponentHandler* getComponentHandler() const { return mComponentHandler.get(); }
 

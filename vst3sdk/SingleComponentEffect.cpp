@@ -49,9 +49,9 @@ tresult PLUGIN_API SingleComponentEffect::activateBus(MediaType type, BusDirecti
 
 tresult PLUGIN_API SingleComponentEffect::setActive(TBool) { return kResultOk; }
 
-tresult PLUGIN_API SingleComponentEffect::setState(IBStream*) { return kNotImplemented; }
+tresult SingleComponentEffect::restoreComponentState(IBStream*) { return kNotImplemented; }
 
-tresult PLUGIN_API SingleComponentEffect::getState(IBStream*) { return kNotImplemented; }
+tresult SingleComponentEffect::saveComponentState(IBStream*) { return kNotImplemented; }
 
 tresult PLUGIN_API SingleComponentEffect::setBusArrangements(SpeakerArrangement* inputs, int32 numIns,
                                                              SpeakerArrangement* outputs, int32 numOuts)

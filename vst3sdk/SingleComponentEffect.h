@@ -11,8 +11,21 @@ namespace Steinberg::Vst
 // there are no event buses. The defaults take 32-bit samples only, any
 // arrangement for existing buses, and process nothing; a plug-in overrides what
 // it does differently.
+// The component's own getState and setState, apart from the controller's ones of
+// the same signatures.
+class ComponentStateBridge : public IComponent
+{
+public:
+  tresult PLUGIN_API setState(IBStream* state) final { return restoreComponentState(state); }
+  tresult PLUGIN_API getState(IBStream* state) final { return saveComponentState(state); }
+
+protected:
+  virtual tresult restoreComponentState(IBStream* state) = 0;
+  virtual tresult saveComponentState(IBStream* state) = 0;
+};
+
 class SingleComponentEffect : public EditControllerEx1,
-                              public IComponent,
+                              public ComponentStateBridge,
                               public IAudioProcessor,
                               public IProcessContextRequirements
 {
@@ -31,9 +44,6 @@ public:
   tresult PLUGIN_API getRoutingInfo(RoutingInfo* inInfo, RoutingInfo* outInfo) override;
   tresult PLUGIN_API activateBus(MediaType type, BusDirection dir, int32 index, TBool state) override;
   tresult PLUGIN_API setActive(TBool state) override;
-  // One state serves the component and the controller; none by default.
-  tresult PLUGIN_API setState(IBStream* state) override;
-  tresult PLUGIN_API getState(IBStream* state) override;
 
   // IAudioProcessor
   // Sets the arrangements of the first numIns input and numOuts output buses;
@@ -67,6 +77,10 @@ public:
   void removeAudioBusses();
 
 protected:
+  // No component state by default.
+  tresult restoreComponentState(IBStream* state) override;
+  tresult saveComponentState(IBStream* state) override;
+
   // Null for event buses and unknown media types or directions.
   BusList* getBusList(MediaType type, BusDirection dir);
   const ProcessSetup& getProcessSetup() const { return mProcessSetup; }

@@ -195,7 +195,8 @@ TEST_F(SingleComponentEffectTest, ProcessingDefaults)
   EXPECT_EQ(mEffect->getControllerClassId(classId), kNotImplemented);
   EXPECT_EQ(mEffect->setIoMode(kSimple), kNotImplemented);
   EXPECT_EQ(mEffect->getRoutingInfo(nullptr, nullptr), kNotImplemented);
-  EXPECT_EQ(mEffect->getState(nullptr), kNotImplemented);
+  EXPECT_EQ(static_cast<IComponent*>(mEffect)->getState(nullptr), kNotImplemented);
+  EXPECT_EQ(static_cast<IEditController*>(mEffect)->getState(nullptr), kNotImplemented);
   EXPECT_EQ(mEffect->setComponentState(nullptr), kNotImplemented);
   EXPECT_EQ(mEffect->createView(ViewType::kEditor), nullptr);
 }
