@@ -1,0 +1,79 @@
+#pragma once
+
+#include "IPlugAPIBase.h"
+#include "IPlugVST3ControllerBase.h"
+#include "IPlugVST3ProcessorBase.h"
+#include "InstanceContext.h"
+#include "SingleComponentEffect.h"
+#include "pluginterfaces/ChannelContext.h"
+#include "pluginterfaces/EditController.h"
+
+namespace iplug
+{
+// The framework's VST3 binding: one object that is the host's component, audio
+// processor and edit controller, presenting the plug-in's parameters beside the
+// host's bypass, carrying its state and running its processing frame.
+class IPlugVST3 : public IPlugAPIBase,
+                  public IPlugVST3ProcessorBase,
+                  public IPlugVST3ControllerBase,
+                  public Steinberg::Vst::SingleComponentEffect,
+                  public Steinberg::Vst::IMidiMapping,
+                  public Steinberg::Vst::ChannelContext::IInfoListener
+{
+public:
+  IPlugVST3(const InstanceContext& context, const PluginConfig& config);
+  ~IPlugVST3() override;
+
+  // IPluginBase
+  Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
+
+  // IAudioProcessor
+  Steinberg::tresult PLUGIN_API setBusArrangements(Steinberg::Vst::SpeakerArrangement* inputs, Steinberg::int32 numIns,
+                                                   Steinberg::Vst::SpeakerArrangement* outputs,
+                                                   Steinberg::int32 numOuts) override;
+  Steinberg::tresult PLUGIN_API canProcessSampleSize(Steinberg::int32 symbolicSampleSize) override;
+  Steinberg::uint32 PLUGIN_API getLatencySamples() override;
+  Steinberg::uint32 PLUGIN_API getTailSamples() override;
+  Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup* setup) override;
+  Steinberg::tresult PLUGIN_API setProcessing(Steinberg::TBool state) override;
+  Steinberg::tresult PLUGIN_API process(Steinberg::Vst::ProcessData* data) override;
+
+  // IEditController
+  Steinberg::tresult PLUGIN_API setComponentState(Steinberg::IBStream* state) override;
+  Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
+                                                   Steinberg::Vst::ParamValue value) override;
+
+  // IMidiMapping: the effect takes no MIDI.
+  Steinberg::tresult PLUGIN_API getMidiControllerAssignment(Steinberg::int32 busIndex, Steinberg::int16 channel,
+                                                            Steinberg::Vst::CtrlNumber midiControllerNumber,
+                                                            Steinberg::Vst::ParamID* id) override;
+  // IInfoListener: channel names and colours are of no use here.
+  Steinberg::tresult PLUGIN_API setChannelContextInfos(Steinberg::Vst::IAttributeList* list) override;
+
+  Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) override;
+  Steinberg::uint32 PLUGIN_API addRef() override { return SingleComponentEffect::addRef(); }
+  Steinberg::uint32 PLUGIN_API release() override { return SingleComponentEffect::release(); }
+
+  // Stores the latency, empties the delay line and asks the host to restart with
+  // "latency changed" (audio thread).
+  void ReportLatency(std::int32_t samples) override;
+
+  void BeginParamEdit(std::int32_t paramIdx) override;
+  void EndParamEdit(std::int32_t paramIdx) override;
+
+protected:
+  void SendParameterValueFromUI(std::int32_t paramIdx, double normalizedValue) override;
+
+  // The component's state: the plug-in's state block, then the host bypass flag.
+  Steinberg::tresult restoreComponentState(Steinberg::IBStream* state) override;
+  Steinberg::tresult saveComponentState(Steinberg::IBStream* state) override;
+  // The controller keeps no state of its own.
+  Steinberg::tresult restoreControllerState(Steinberg::IBStream* state) override;
+  Steinberg::tresult saveControllerState(Steinberg::IBStream* state) override;
+
+private:
+  void CreateBuses(const IOConfig& inputs, const IOConfig& outputs);
+  void CreateParameters();
+  void IdentifyHost(Steinberg::FUnknown* context);
+};
+} // namespace iplug

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "IPlugVST3Parameter.h"
+
+namespace iplug
+{
+// The controller part of the VST3 binding: where the host's bypass parameter lives.
+class IPlugVST3ControllerBase
+{
+protected:
+  IPlugVST3BypassParameter* mBypassParameter = nullptr;
+};
+} // namespace iplug
