@@ -1,0 +1,32 @@
+#pragma once
+
+#include "AAX_CQueriedInterface.h"
+#include "AAX_IEffectGUI.h"
+#include "AAX_IEffectParameters.h"
+
+// The base of an effect's editor binding: keeps the instance the editor belongs to
+// and the host's window, and tells the derived editor when the window opens and closes.
+class AAX_CEffectGUI : public AAX_IEffectGUI
+{
+public:
+  // Takes the instance (an AAX_IEffectParameters of this module; anything else:
+  // AAX_ERROR_NULL_OBJECT).
+  AAX_Result Initialize(IACFUnknown* effectParameters) override;
+  // Closes an open window and lets go of the instance.
+  AAX_Result Uninitialize() override;
+  // A new container closes the window in use first.
+  AAX_Result SetViewContainer(AAX_IViewContainer* container) override;
+
+protected:
+  // The editor opens inside GetViewContainer(), or closes.
+  virtual void CreateViewContainer() = 0;
+  virtual void DeleteViewContainer() = 0;
+
+  AAX_IViewContainer* GetViewContainer() const { return mViewContainer; }
+  // Null before Initialize and after Uninitialize.
+  AAX_IEffectParameters* GetEffectParameters() const;
+
+private:
+  AAX_CQueriedInterface<AAX_IACFEffectParameters_V4> mEffectParameters;
+  AAX_IViewContainer* mViewContainer = nullptr;
+};

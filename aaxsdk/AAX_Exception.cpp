@@ -1,0 +1,12 @@
+#include "AAX_Exception.h"
+
+#include "AAX_Errors.h"
+
+namespace AAX::Exception
+{
+ResultError::ResultError(AAX_Result result)
+  : Any(std::string(AAX_ResultName(result)) + " (" + std::to_string(result) + ")")
+  , mResult(result)
+{
+}
+} // namespace AAX::Exception

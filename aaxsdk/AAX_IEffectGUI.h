@@ -1,0 +1,14 @@
+#pragma once
+
+#include "AAX_IACFEffectGUI.h"
+#include "CACFUnknown.h"
+
+// An editor as the module hands it to a host, on the module's reference count.
+class AAX_IEffectGUI : public AAX_IACFEffectGUI, public CACFUnknown
+{
+public:
+  ACF_DECLARE_STANDARD_UNKNOWN()
+
+protected:
+  ACFRESULT InternalQueryInterface(const acfIID& iid, void** interface) override;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "AAX.h"
+#include "AAX_Properties.h"
+
+// The host's record of one component's properties, filled in the order of the calls.
+class AAX_IPropertyMap
+{
+public:
+  virtual AAX_Result AddProperty(AAX_EProperty property, AAX_CPropertyValue value) = 0;
+
+protected:
+  ~AAX_IPropertyMap() = default;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "AAX_IController.h"
+
+#include <vector>
+
+// A host's controller of one instance: answers a sample rate and keeps the latencies
+// and packets the instance sends.
+class RecordingController final : public AAX_IController
+{
+public:
+  struct Packet
+  {
+    AAX_CFieldIndex mField;
+    std::vector<unsigned char> mData;
+  };
+
+  AAX_Result GetSampleRate(AAX_CSampleRate* sampleRate) const override;
+  AAX_Result SetSignalLatency(std::int32_t samples) override;
+  AAX_Result PostPacket(AAX_CFieldIndex field, const void* data, std::uint32_t size) override;
+
+  void SetSampleRate(AAX_CSampleRate sampleRate) { mSampleRate = sampleRate; }
+  const std::vector<std::int32_t>& Latencies() const { return mLatencies; }
+  const std::vector<Packet>& Packets() const { return mPackets; }
+
+private:
+  AAX_CSampleRate mSampleRate = 48000.0f;
+  std::vector<std::int32_t> mLatencies;
+  std::vector<Packet> mPackets;
+};

@@ -1,0 +1,10 @@
+#include "LinkedDescription.h"
+
+#include "TestEffect.h"
+
+std::function<AAX_Result(AAX_ICollection*)> gLinkedDescription;
+
+AAX_Result DescribeAaxEffect(AAX_ICollection* collection)
+{
+  return gLinkedDescription ? gLinkedDescription(collection) : DescribeTestEffect(collection);
+}

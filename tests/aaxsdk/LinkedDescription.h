@@ -1,0 +1,9 @@
+#pragma once
+
+#include "AAX_RegisterPlugin.h"
+
+#include <functional>
+
+// What DescribeAaxEffect does in the test program: DescribeTestEffect while this is
+// empty.
+extern std::function<AAX_Result(AAX_ICollection*)> gLinkedDescription;
