@@ -8,10 +8,13 @@
 
 namespace
 {
+// The sample rate is a run-time value, as a host's is: a constant would let the
+// compiler fold every coefficient that depends on it.
 struct BenchProcessor
 {
+  double mSampleRate = 48000.0;
   std::int32_t mLatency = 0;
-  double SampleRate() const { return 48000.0; }
+  double SampleRate() const { return mSampleRate; }
   std::int32_t Latency() const { return mLatency; }
   void ReportLatency(std::int32_t samples) { mLatency = samples; }
 };
@@ -25,6 +28,7 @@ void ProcessAudioBlockAtFullIntensity(benchmark::State& state)
   path->mGainIntensity = path->mTransientIntensity = path->mPitchIntensity = 1.0;
   path->mHighPassIntensity = path->mLowPassIntensity = 1.0;
   BenchProcessor processor;
+  benchmark::DoNotOptimize(processor.mSampleRate);
 
   std::mt19937 generator(3);
   std::uniform_real_distribution<double> fullScale(-1.0, 1.0);
