@@ -5,9 +5,10 @@ using namespace bundle_tests;
 
 namespace
 {
-PClassInfo2 ExpectedClassInfo2()
+// The extended record in its 8-bit (PClassInfo2) or 16-bit (PClassInfoW) form.
+template <class Info> Info ExpectedClassInfo()
 {
-  PClassInfo2 info;
+  Info info;
   std::memset(&info, 0, sizeof info);
   std::memcpy(info.cid, kEffectClassId, sizeof info.cid);
   info.cardinality = PClassInfo::kManyInstances;
@@ -52,7 +53,7 @@ TEST_F(BundleTest, OneClassInEveryFormByteForByte)
 {
   IPluginFactory* factory = mModule->factory();
   ASSERT_EQ(factory->countClasses(), 1);
-  const PClassInfo2 expected = ExpectedClassInfo2();
+  const auto expected = ExpectedClassInfo<PClassInfo2>();
 
   PClassInfo basic;
   std::memset(&basic, 0xAB, sizeof basic);
@@ -73,16 +74,7 @@ TEST_F(BundleTest, OneClassInEveryFormByteForByte)
   PClassInfoW wide;
   std::memset(&wide, 0xAB, sizeof wide);
   ASSERT_EQ(factory3->getClassInfoUnicode(0, &wide), kResultOk);
-  PClassInfoW expectedWide;
-  std::memset(&expectedWide, 0, sizeof expectedWide);
-  std::memcpy(expectedWide.cid, kEffectClassId, sizeof expectedWide.cid);
-  expectedWide.cardinality = PClassInfo::kManyInstances;
-  FillText(expectedWide.category, "Audio Module Class");
-  FillText(expectedWide.name, "MORVANTE");
-  expectedWide.classFlags = 2;
-  FillText(expectedWide.subCategories, "Fx");
-  FillText(expectedWide.version, "1.0.0");
-  FillText(expectedWide.sdkVersion, "VST 3.7.6");
+  const auto expectedWide = ExpectedClassInfo<PClassInfoW>();
   EXPECT_EQ(std::memcmp(&wide, &expectedWide, sizeof wide), 0);
 
   EXPECT_NE(factory->getClassInfo(1, &basic), kResultOk);

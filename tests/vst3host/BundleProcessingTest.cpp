@@ -320,7 +320,14 @@ TEST_F(BundleTest, ResetOnSetUpAndOnSwitchingOffOnly)
        s.setActive(true);
      },
      false},
-    {"set up again", [](PluginSession& s) { s.setupProcessing(Vst::kSample64, kBlockSize, kSampleRate); }, true},
+    {"set up again",
+     [](PluginSession& s)
+     {
+       s.setActive(false);
+       s.setupProcessing(Vst::kSample64, kBlockSize, kSampleRate);
+       s.setActive(true);
+     },
+     true},
   };
   for (const Case& c : cases)
   {
