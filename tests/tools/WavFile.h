@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-// 32-bit float PCM WAV, interleaved stereo.
 struct StereoSignal
 {
   double mSampleRate = 48000.0;
@@ -12,5 +11,11 @@ struct StereoSignal
   std::vector<double> mRight;
 };
 
-// Returns false when the file cannot be written.
+// Writes 32-bit float PCM WAV, interleaved stereo. Returns false when the file
+// cannot be written.
 bool WriteWavFile(const std::string& path, const StereoSignal& signal);
+
+// Reads 16-bit integer or 32-bit float PCM WAV, mono (played on both channels) or
+// stereo. Returns false, leaving signal as it was, when the file cannot be read or
+// holds another format.
+bool ReadWavFile(const std::string& path, StereoSignal& signal);

@@ -1,0 +1,360 @@
+#include "BundleFixture.h"
+#include "HostlessPlugin.h"
+#include "TestSignal.h"
+#include "pluginterfaces/Speakers.h"
+
+#include <functional>
+#include <limits>
+#include <vector>
+
+using namespace bundle_tests;
+
+namespace
+{
+using Vst::SpeakerArrangement;
+namespace SpeakerArr = Vst::SpeakerArr;
+constexpr SpeakerArrangement kFiveChannels = 0x3F & ~0x8ull; // L R C Ls Rs
+constexpr std::size_t kNoReset = std::numeric_limits<std::size_t>::max();
+
+StereoSignal Signal(std::size_t frames = 8 * kBlockSize)
+{
+  StereoSignal signal = MakeTestSignal(kSampleRate, 1.0);
+  signal.mLeft.resize(frames);
+  signal.mRight.resize(frames);
+  return signal;
+}
+
+StereoSignal RoundedToFloat(StereoSignal signal)
+{
+  for (auto* channel : {&signal.mLeft, &signal.mRight})
+    for (double& sample : *channel)
+      sample = static_cast<float>(sample);
+  return signal;
+}
+
+StereoSignal Slice(const StereoSignal& signal, std::size_t from, std::size_t to)
+{
+  StereoSignal part;
+  part.mSampleRate = signal.mSampleRate;
+  part.mLeft.assign(signal.mLeft.begin() + static_cast<std::ptrdiff_t>(from),
+                    signal.mLeft.begin() + static_cast<std::ptrdiff_t>(to));
+  part.mRight.assign(signal.mRight.begin() + static_cast<std::ptrdiff_t>(from),
+                     signal.mRight.begin() + static_cast<std::ptrdiff_t>(to));
+  return part;
+}
+
+// The block processor alone, in the same blocks, with the parameters set in their
+// own units first, and reset before the block that starts at resetAt.
+StereoSignal Reference(const StereoSignal& input, const std::vector<std::pair<int, double>>& values = {},
+                       std::size_t resetAt = kNoReset)
+{
+  auto plugin = MakeInitializedPlugin(kSampleRate);
+  for (const auto& [index, value] : values)
+    plugin->SetParameterValue(index, value);
+  StereoSignal output = input;
+  for (std::size_t start = 0; start < output.mLeft.size(); start += kBlockSize)
+  {
+    if (start == resetAt)
+      plugin->ResetProcessing();
+    const auto frames = static_cast<std::int32_t>(std::min<std::size_t>(kBlockSize, output.mLeft.size() - start));
+    double* channels[] = {&output.mLeft[start], &output.mRight[start]};
+    plugin->ProcessBlock(channels, channels, frames);
+  }
+  return output;
+}
+
+void ExpectBusesStereo(PluginSession& session, const char* context)
+{
+  for (const Vst::BusDirection direction : {Vst::kInput, Vst::kOutput})
+  {
+    SpeakerArrangement arrangement = 0;
+    EXPECT_EQ(session.processor()->getBusArrangement(direction, 0, &arrangement), kResultOk) << context;
+    EXPECT_EQ(arrangement, SpeakerArr::kStereo) << context;
+    Vst::BusInfo info{};
+    EXPECT_EQ(session.component()->getBusInfo(Vst::kAudio, direction, 0, &info), kResultOk) << context;
+    EXPECT_EQ(info.channelCount, 2) << context;
+  }
+}
+} // namespace
+
+TEST_F(BundleTest, OneStereoBusEachWayAtStart)
+{
+  auto session = Open();
+  ASSERT_TRUE(session);
+  Vst::IComponent* component = session->component();
+  EXPECT_EQ(component->getBusCount(Vst::kAudio, Vst::kInput), 1);
+  EXPECT_EQ(component->getBusCount(Vst::kAudio, Vst::kOutput), 1);
+  EXPECT_EQ(component->getBusCount(Vst::kEvent, Vst::kInput), 0);
+  EXPECT_EQ(component->getBusCount(Vst::kEvent, Vst::kOutput), 0);
+  const char* names[] = {"Input", "Output"};
+  for (const Vst::BusDirection direction : {Vst::kInput, Vst::kOutput})
+  {
+    Vst::BusInfo info{};
+    ASSERT_EQ(component->getBusInfo(Vst::kAudio, direction, 0, &info), kResultOk);
+    EXPECT_EQ(info.mediaType, Vst::kAudio);
+    EXPECT_EQ(info.direction, direction);
+    EXPECT_EQ(ToAscii(info.name), names[direction]);
+    EXPECT_EQ(info.busType, Vst::kMain);
+    EXPECT_EQ(info.flags, static_cast<uint32>(Vst::BusInfo::kDefaultActive));
+  }
+  ExpectBusesStereo(*session, "at start");
+}
+
+TEST_F(BundleTest, BusArrangementRequests)
+{
+  struct Case
+  {
+    const char* name;
+    std::vector<SpeakerArrangement> inputs;
+    std::vector<SpeakerArrangement> outputs;
+    tresult expected;
+  };
+  const Case cases[] = {
+    {"mono to mono", {SpeakerArr::kMono}, {SpeakerArr::kMono}, kResultOk},
+    {"stereo to stereo", {SpeakerArr::kStereo}, {SpeakerArr::kStereo}, kResultOk},
+    {"mono to stereo", {SpeakerArr::kMono}, {SpeakerArr::kStereo}, kResultFalse},
+    {"stereo to mono", {SpeakerArr::kStereo}, {SpeakerArr::kMono}, kResultFalse},
+    {"five channels", {kFiveChannels}, {kFiveChannels}, kResultFalse},
+    {"two input buses", {SpeakerArr::kStereo, SpeakerArr::kStereo}, {SpeakerArr::kStereo}, kResultFalse},
+    {"no buses", {}, {}, kResultFalse},
+  };
+  for (const Case& c : cases)
+  {
+    auto session = Open();
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->setBusArrangements(c.inputs, c.outputs), c.expected) << c.name;
+    if (c.expected != kResultOk)
+    {
+      ExpectBusesStereo(*session, c.name);
+      continue;
+    }
+    for (const Vst::BusDirection direction : {Vst::kInput, Vst::kOutput})
+    {
+      SpeakerArrangement arrangement = 0;
+      EXPECT_EQ(session->processor()->getBusArrangement(direction, 0, &arrangement), kResultOk) << c.name;
+      EXPECT_EQ(arrangement, c.inputs[0]) << c.name;
+      Vst::BusInfo info{};
+      EXPECT_EQ(session->component()->getBusInfo(Vst::kAudio, direction, 0, &info), kResultOk) << c.name;
+      EXPECT_EQ(info.channelCount, SpeakerArr::getChannelCount(c.inputs[0])) << c.name;
+      EXPECT_EQ(info.flags, static_cast<uint32>(Vst::BusInfo::kDefaultActive)) << c.name;
+    }
+  }
+}
+
+TEST_F(BundleTest, ArdourAndMixbusHostsHaveEveryRequestAcceptedWithBusesStereo)
+{
+  for (const char* host : {"Ardour", "Mixbus"})
+  {
+    auto session = Open(host);
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->setBusArrangements({SpeakerArr::kMono}, {SpeakerArr::kMono}), kResultOk) << host;
+    EXPECT_EQ(session->setBusArrangements({kFiveChannels}, {kFiveChannels}), kResultOk) << host;
+    EXPECT_EQ(session->setBusArrangements({SpeakerArr::kMono}, {SpeakerArr::kStereo}), kResultOk) << host;
+    ExpectBusesStereo(*session, host);
+  }
+}
+
+TEST_F(BundleTest, SampleSizes)
+{
+  auto session = Open();
+  ASSERT_TRUE(session);
+  EXPECT_EQ(session->processor()->canProcessSampleSize(Vst::kSample32), kResultOk);
+  EXPECT_EQ(session->processor()->canProcessSampleSize(Vst::kSample64), kResultOk);
+  EXPECT_EQ(session->processor()->canProcessSampleSize(2), kResultFalse);
+  EXPECT_EQ(session->setupProcessing(2, kBlockSize, kSampleRate), kResultFalse);
+  EXPECT_EQ(session->setupProcessing(-1, kBlockSize, kSampleRate), kResultFalse);
+}
+
+TEST_F(BundleTest, OutputEqualsTheBlockProcessorAloneIn64And32Bits)
+{
+  const StereoSignal input = RoundedToFloat(Signal());
+  const StereoSignal expected = Reference(input, {{static_cast<int>(kVolumeId), 12.0}});
+  for (const int32 sampleSize : {Vst::kSample64, Vst::kSample32})
+  {
+    auto session = OpenProcessing(sampleSize);
+    ASSERT_TRUE(session);
+    ParameterChanges changes;
+    changes.add(kVolumeId, 0, 0.75);
+    const StereoSignal output = Process(*session, input, sampleSize, &changes);
+    ASSERT_EQ(output.mLeft.size(), expected.mLeft.size());
+    for (std::size_t i = 0; i < expected.mLeft.size(); ++i)
+    {
+      const double left = sampleSize == Vst::kSample64 ? expected.mLeft[i] : static_cast<float>(expected.mLeft[i]);
+      const double right = sampleSize == Vst::kSample64 ? expected.mRight[i] : static_cast<float>(expected.mRight[i]);
+      ASSERT_EQ(output.mLeft[i], left) << "sample size " << sampleSize << ", frame " << i;
+      ASSERT_EQ(output.mRight[i], right) << "sample size " << sampleSize << ", frame " << i;
+    }
+  }
+}
+
+TEST_F(BundleTest, OnlyTheLastPointOfAQueueIsApplied)
+{
+  const StereoSignal input = Signal();
+  auto session = OpenProcessing();
+  ASSERT_TRUE(session);
+  ParameterChanges changes;
+  changes.add(kVolumeId, 0, 0.1);
+  changes.add(kVolumeId, 100, 0.9);
+  changes.add(kVolumeId, 300, 0.75);
+  const StereoSignal output = Process(*session, input, Vst::kSample64, &changes);
+  EXPECT_EQ(output.mLeft, Reference(input, {{static_cast<int>(kVolumeId), 12.0}}).mLeft);
+}
+
+TEST_F(BundleTest, UnknownParametersAreIgnoredAndFlushedChangesApply)
+{
+  const StereoSignal input = Signal();
+  auto session = OpenProcessing();
+  ASSERT_TRUE(session);
+  EXPECT_NE(session->processor()->process(nullptr), kResultOk);
+  ParameterChanges changes;
+  for (const Vst::ParamID unknown : {7u, 0x10001u, 0xFFFFFFFFu})
+    changes.add(unknown, 0, 1.0);
+  changes.add(kVolumeId, 0, 0.75);
+  Vst::ProcessData flush = ParameterFlushData(Vst::kSample64, &changes);
+  EXPECT_EQ(session->process(flush), kResultOk);
+  const StereoSignal output = Process(*session, input, Vst::kSample64);
+  EXPECT_EQ(output.mLeft, Reference(input, {{static_cast<int>(kVolumeId), 12.0}}).mLeft);
+}
+
+TEST_F(BundleTest, HostBypassAtExactlyHalfStaysOff)
+{
+  const StereoSignal input = Signal();
+  struct Case
+  {
+    double value;
+    bool bypassed;
+  };
+  for (const Case c : {Case{0.5, false}, Case{0.51, true}})
+  {
+    auto session = OpenProcessing();
+    ASSERT_TRUE(session);
+    ParameterChanges changes;
+    changes.add(kHostBypassId, 0, c.value);
+    const StereoSignal output = Process(*session, input, Vst::kSample64, &changes);
+    EXPECT_EQ(output.mLeft, c.bypassed ? input.mLeft : Reference(input).mLeft) << "host bypass " << c.value;
+    EXPECT_EQ(session->latency(), c.bypassed ? 0u : 1000u) << "host bypass " << c.value;
+  }
+}
+
+TEST_F(BundleTest, LatencyFollowsTheSwitchWithOneRestartRequestPerChange)
+{
+  auto session = Open();
+  ASSERT_TRUE(session);
+  EXPECT_EQ(session->latency(), 0u);
+  EXPECT_EQ(session->tail(), 0u);
+  ASSERT_EQ(session->start(Vst::kSample64, kBlockSize, kSampleRate), kResultOk);
+  EXPECT_EQ(session->latency(), 0u);
+  const StereoSignal block = Signal(kBlockSize);
+
+  Process(*session, block, Vst::kSample64);
+  EXPECT_EQ(session->latency(), static_cast<uint32>(kLatencyWhileProcessing));
+  EXPECT_EQ(session->handler().restartFlags(), (std::vector<int32>{Vst::kLatencyChanged}));
+  Process(*session, block, Vst::kSample64);
+  EXPECT_EQ(session->handler().restartFlags().size(), 1u) << "no request while the latency stays";
+
+  ParameterChanges off;
+  off.add(kBypassId, 0, 0.0);
+  Process(*session, block, Vst::kSample64, &off);
+  EXPECT_EQ(session->latency(), 0u);
+  EXPECT_EQ(session->handler().restartFlags(), (std::vector<int32>{Vst::kLatencyChanged, Vst::kLatencyChanged}));
+  EXPECT_EQ(session->tail(), 0u);
+}
+
+TEST_F(BundleTest, HostBypassDelaysByTheCurrentLatency)
+{
+  const StereoSignal input = Signal();
+  struct Case
+  {
+    const char* name;
+    double effectSwitch; // normalised "Bypass" during the first block
+    std::size_t delay;
+  };
+  for (const Case c : {Case{"processing", 1.0, 1000}, Case{"passing through", 0.0, 0}})
+  {
+    auto session = OpenProcessing();
+    ASSERT_TRUE(session);
+    ParameterChanges first;
+    first.add(kBypassId, 0, c.effectSwitch);
+    Process(*session, Signal(kBlockSize), Vst::kSample64, &first);
+    ParameterChanges bypass;
+    bypass.add(kHostBypassId, 0, 1.0);
+    const StereoSignal output = Process(*session, input, Vst::kSample64, &bypass);
+    for (std::size_t i = 0; i < input.mLeft.size(); ++i)
+    {
+      const double expected = i < c.delay ? 0.0 : input.mLeft[i - c.delay];
+      ASSERT_EQ(output.mLeft[i], expected) << c.name << ", frame " << i;
+    }
+    EXPECT_EQ(session->latency(), c.delay) << c.name << ": the latency stays while bypassed";
+  }
+}
+
+TEST_F(BundleTest, ResetOnSetUpAndOnSwitchingOffOnly)
+{
+  const StereoSignal input = Signal();
+  const std::size_t half = 4 * kBlockSize;
+  const StereoSignal first = Slice(input, 0, half);
+  const StereoSignal second = Slice(input, half, input.mLeft.size());
+  const StereoSignal withReset = Slice(Reference(input, {}, half), half, input.mLeft.size());
+  const StereoSignal withoutReset = Slice(Reference(input), half, input.mLeft.size());
+  ASSERT_NE(withReset.mLeft, withoutReset.mLeft) << "a reset must show in the output";
+
+  struct Case
+  {
+    const char* name;
+    std::function<void(PluginSession&)> between;
+    bool resets;
+  };
+  const Case cases[] = {
+    {"processing off and on",
+     [](PluginSession& s)
+     {
+       s.setProcessing(false);
+       s.setProcessing(true);
+     },
+     true},
+    {"processing on again", [](PluginSession& s) { s.setProcessing(true); }, false},
+    {"deactivated and activated",
+     [](PluginSession& s)
+     {
+       s.setActive(false);
+       s.setActive(true);
+     },
+     false},
+    {"set up again",
+     [](PluginSession& s)
+     {
+       s.setActive(false);
+       s.setupProcessing(Vst::kSample64, kBlockSize, kSampleRate);
+       s.setActive(true);
+     },
+     true},
+  };
+  for (const Case& c : cases)
+  {
+    auto session = OpenProcessing();
+    ASSERT_TRUE(session);
+    Process(*session, first, Vst::kSample64);
+    c.between(*session);
+    const StereoSignal output = Process(*session, second, Vst::kSample64);
+    EXPECT_EQ(output.mLeft, (c.resets ? withReset : withoutReset).mLeft) << c.name;
+  }
+}
+
+TEST_F(BundleTest, MonoInstanceProcessesItsOneChannel)
+{
+  StereoSignal input = Signal();
+  auto session = Open();
+  ASSERT_TRUE(session);
+  ASSERT_EQ(session->setBusArrangements({SpeakerArr::kMono}, {SpeakerArr::kMono}), kResultOk);
+  ASSERT_EQ(session->start(Vst::kSample64, kBlockSize, kSampleRate), kResultOk);
+  ProcessBuffers buffers(Vst::kSample64, 1, 1, kBlockSize);
+  std::fill(input.mRight.begin(), input.mRight.end(), 0.0);
+  const StereoSignal expected = Reference(input);
+  for (std::size_t start = 0; start < input.mLeft.size(); start += kBlockSize)
+  {
+    buffers.setInput(0, &input.mLeft[start], kBlockSize);
+    ASSERT_EQ(session->process(buffers.data(kBlockSize)), kResultOk);
+    for (int32 i = 0; i < kBlockSize; ++i)
+      ASSERT_EQ(buffers.output(0, i), expected.mLeft[start + static_cast<std::size_t>(i)]) << start + i;
+  }
+}

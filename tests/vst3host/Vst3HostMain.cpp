@@ -1,0 +1,166 @@
+// The project's command-line VST 3 host.
+//   vst3host info BUNDLE
+//     the factory's info, its classes and the first class's parameters
+//   vst3host render BUNDLE IN.wav|--generate OUT.wav [ID=NORMALISED ...] [--block N] [--64]
+//     renders a WAV file (or a generated test signal) through the first class
+#include "PluginSession.h"
+#include "RenderSignal.h"
+#include "TestSignal.h"
+#include "WavFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <type_traits>
+
+using namespace vst3host;
+
+namespace
+{
+constexpr const char* kHostName = "MORVANTE Test Host";
+
+int Usage()
+{
+  std::fprintf(stderr, "usage: vst3host info BUNDLE\n"
+                       "       vst3host render BUNDLE IN.wav|--generate OUT.wav [ID=NORMALISED ...] [--block N] "
+                       "[--64]\n");
+  return 2;
+}
+
+std::string Hex(const TUID id)
+{
+  std::string text;
+  char digits[3];
+  for (int i = 0; i < 16; ++i)
+  {
+    std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned>(static_cast<uint8>(id[i])));
+    text += digits;
+  }
+  return text;
+}
+
+// Reads the whole text as a number, or fails.
+template <class Number> bool ParseNumber(const std::string& text, Number& number)
+{
+  char* end = nullptr;
+  if constexpr (std::is_floating_point_v<Number>)
+    number = std::strtod(text.c_str(), &end);
+  else
+    number = static_cast<Number>(std::strtoul(text.c_str(), &end, 0));
+  return !text.empty() && *end == 0;
+}
+
+int Info(const std::shared_ptr<Vst3Module>& module)
+{
+  IPluginFactory* factory = module->factory();
+  if (factory == nullptr)
+  {
+    std::fprintf(stderr, "the module has no factory\n");
+    return 1;
+  }
+  PFactoryInfo info{};
+  factory->getFactoryInfo(&info);
+  std::printf("module:  %s\nvendor:  %.64s\nurl:     %.256s\nemail:   %.128s\nflags:   %d\n",
+              module->binaryPath().string().c_str(), info.vendor, info.url, info.email, info.flags);
+  auto factory2 = queryInterface<IPluginFactory2>(factory);
+  for (int32 index = 0; index < factory->countClasses(); ++index)
+  {
+    PClassInfo2 classInfo{};
+    if (factory2)
+      factory2->getClassInfo2(index, &classInfo);
+    else
+      factory->getClassInfo(index, reinterpret_cast<PClassInfo*>(&classInfo));
+    std::printf("class %d: %.64s (%.32s, %.128s) version %.64s, %.64s, flags %u, cardinality %d, id %s\n", index,
+                classInfo.name, classInfo.category, classInfo.subCategories, classInfo.version, classInfo.sdkVersion,
+                classInfo.classFlags, classInfo.cardinality, Hex(classInfo.cid).c_str());
+  }
+
+  std::string error;
+  auto session = PluginSession::Open(module, kHostName, &error);
+  if (!session)
+  {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  for (const Vst::ParameterInfo& parameter : session->parameterInfos())
+    std::printf("parameter %u: \"%s\" units \"%s\" steps %d default %g (\"%s\") unit %d flags 0x%X\n", parameter.id,
+                ToAscii(parameter.title).c_str(), ToAscii(parameter.units).c_str(), parameter.stepCount,
+                parameter.defaultNormalizedValue,
+                session->parameterText(parameter.id, parameter.defaultNormalizedValue).value_or("?").c_str(),
+                parameter.unitId, static_cast<unsigned>(parameter.flags));
+  std::printf("latency: %u samples, tail: %u samples\n", session->latency(), session->tail());
+  return 0;
+}
+
+int Render(const std::shared_ptr<Vst3Module>& module, int argc, char** argv)
+{
+  if (argc < 5)
+    return Usage();
+  const std::string inputName = argv[3];
+  const std::string outputName = argv[4];
+  RenderSettings settings;
+  for (int a = 5; a < argc; ++a)
+  {
+    const std::string argument = argv[a];
+    const std::size_t equals = argument.find('=');
+    Vst::ParamID id = 0;
+    Vst::ParamValue value = 0.0;
+    if (argument == "--64")
+      settings.symbolicSampleSize = Vst::kSample64;
+    else if (argument == "--block" && a + 1 < argc && ParseNumber(argv[a + 1], settings.blockSize))
+      ++a;
+    else if (equals != std::string::npos && ParseNumber(argument.substr(0, equals), id) &&
+             ParseNumber(argument.substr(equals + 1), value))
+      settings.parameters.emplace_back(id, value);
+    else
+    {
+      std::fprintf(stderr, "cannot read '%s'\n", argument.c_str());
+      return Usage();
+    }
+  }
+
+  StereoSignal input;
+  if (inputName == "--generate")
+    input = MakeTestSignal(48000.0, 6.0);
+  else if (!ReadWavFile(inputName, input))
+  {
+    std::fprintf(stderr, "cannot read %s (16-bit or float WAV, mono or stereo)\n", inputName.c_str());
+    return 1;
+  }
+
+  std::string error;
+  auto session = PluginSession::Open(module, kHostName, &error);
+  const auto output = session ? RenderSignal(*session, input, settings, &error) : std::nullopt;
+  if (!output)
+  {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  if (!WriteWavFile(outputName, *output))
+  {
+    std::fprintf(stderr, "cannot write %s\n", outputName.c_str());
+    return 1;
+  }
+  std::printf("output: %s (%zu frames at %g Hz, %d-bit processing, latency %u samples)\n", outputName.c_str(),
+              output->mLeft.size(), output->mSampleRate, settings.symbolicSampleSize == Vst::kSample64 ? 64 : 32,
+              session->latency());
+  return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+  if (argc < 3)
+    return Usage();
+  const std::string command = argv[1];
+  if (command != "info" && command != "render")
+    return Usage();
+  std::string error;
+  const auto module = Vst3Module::Load(argv[2], &error);
+  if (!module)
+  {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  return command == "info" ? Info(module) : Render(module, argc, argv);
+}
