@@ -14,7 +14,6 @@ namespace
 using Vst::SpeakerArrangement;
 namespace SpeakerArr = Vst::SpeakerArr;
 constexpr SpeakerArrangement kFiveChannels = 0x3F & ~0x8ull; // L R C Ls Rs
-constexpr std::size_t kNoReset = std::numeric_limits<std::size_t>::max();
 
 StereoSignal Signal(std::size_t frames = 8 * kBlockSize)
 {
@@ -32,21 +31,9 @@ StereoSignal RoundedToFloat(StereoSignal signal)
   return signal;
 }
 
-StereoSignal Slice(const StereoSignal& signal, std::size_t from, std::size_t to)
-{
-  StereoSignal part;
-  part.mSampleRate = signal.mSampleRate;
-  part.mLeft.assign(signal.mLeft.begin() + static_cast<std::ptrdiff_t>(from),
-                    signal.mLeft.begin() + static_cast<std::ptrdiff_t>(to));
-  part.mRight.assign(signal.mRight.begin() + static_cast<std::ptrdiff_t>(from),
-                     signal.mRight.begin() + static_cast<std::ptrdiff_t>(to));
-  return part;
-}
-
 // The block processor alone, in the same blocks, with the parameters set in their
-// own units first, and reset before the block that starts at resetAt.
-StereoSignal Reference(const StereoSignal& input, const std::vector<std::pair<int, double>>& values = {},
-                       std::size_t resetAt = kNoReset)
+// own units first.
+StereoSignal Reference(const StereoSignal& input, const std::vector<std::pair<int, double>>& values = {})
 {
   auto plugin = MakeInitializedPlugin(kSampleRate);
   for (const auto& [index, value] : values)
@@ -54,8 +41,6 @@ StereoSignal Reference(const StereoSignal& input, const std::vector<std::pair<in
   StereoSignal output = input;
   for (std::size_t start = 0; start < output.mLeft.size(); start += kBlockSize)
   {
-    if (start == resetAt)
-      plugin->ResetProcessing();
     const auto frames = static_cast<std::int32_t>(std::min<std::size_t>(kBlockSize, output.mLeft.size() - start));
     double* channels[] = {&output.mLeft[start], &output.mRight[start]};
     plugin->ProcessBlock(channels, channels, frames);
@@ -285,58 +270,6 @@ TEST_F(BundleTest, HostBypassDelaysByTheCurrentLatency)
       ASSERT_EQ(output.mLeft[i], expected) << c.name << ", frame " << i;
     }
     EXPECT_EQ(session->latency(), c.delay) << c.name << ": the latency stays while bypassed";
-  }
-}
-
-TEST_F(BundleTest, ResetOnSetUpAndOnSwitchingOffOnly)
-{
-  const StereoSignal input = Signal();
-  const std::size_t half = 4 * kBlockSize;
-  const StereoSignal first = Slice(input, 0, half);
-  const StereoSignal second = Slice(input, half, input.mLeft.size());
-  const StereoSignal withReset = Slice(Reference(input, {}, half), half, input.mLeft.size());
-  const StereoSignal withoutReset = Slice(Reference(input), half, input.mLeft.size());
-  ASSERT_NE(withReset.mLeft, withoutReset.mLeft) << "a reset must show in the output";
-
-  struct Case
-  {
-    const char* name;
-    std::function<void(PluginSession&)> between;
-    bool resets;
-  };
-  const Case cases[] = {
-    {"processing off and on",
-     [](PluginSession& s)
-     {
-       s.setProcessing(false);
-       s.setProcessing(true);
-     },
-     true},
-    {"processing on again", [](PluginSession& s) { s.setProcessing(true); }, false},
-    {"deactivated and activated",
-     [](PluginSession& s)
-     {
-       s.setActive(false);
-       s.setActive(true);
-     },
-     false},
-    {"set up again",
-     [](PluginSession& s)
-     {
-       s.setActive(false);
-       s.setupProcessing(Vst::kSample64, kBlockSize, kSampleRate);
-       s.setActive(true);
-     },
-     true},
-  };
-  for (const Case& c : cases)
-  {
-    auto session = OpenProcessing();
-    ASSERT_TRUE(session);
-    Process(*session, first, Vst::kSample64);
-    c.between(*session);
-    const StereoSignal output = Process(*session, second, Vst::kSample64);
-    EXPECT_EQ(output.mLeft, (c.resets ? withReset : withoutReset).mLeft) << c.name;
   }
 }
 

@@ -60,13 +60,14 @@ public:
     return kResultOk;
   }
 
-  tresult PLUGIN_API getState(IBStream* state) override
+protected:
+  tresult saveComponentState(IBStream* state) override
   {
     double normalized = mGain / 2.0;
     return state != nullptr ? state->write(&normalized, sizeof normalized, nullptr) : kInvalidArgument;
   }
 
-  tresult PLUGIN_API setState(IBStream* state) override
+  tresult restoreComponentState(IBStream* state) override
   {
     double normalized = 0.0;
     int32 read = 0;
