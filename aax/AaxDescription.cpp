@@ -38,8 +38,8 @@ AAX_Result DescribeAaxEffect(AAX_ICollection* collection)
   err |= effect->AddCategory(kCategory);
 
   const iplug::ChannelIoConfigs io = iplug::ParseChannelIoText(kChannelIoText);
-  const std::size_t components = std::min({static_cast<std::size_t>(io.Count()), kNativeTypeIds.size(),
-                                           kAudioSuiteTypeIds.size()});
+  const std::size_t components =
+    std::min({static_cast<std::size_t>(io.Count()), kNativeTypeIds.size(), kAudioSuiteTypeIds.size()});
   for (std::size_t i = 0; i < components; ++i)
   {
     iplug::AaxComponentSetup setupInfo;

@@ -8,10 +8,10 @@ std::int32_t AaxStemFormatForChannels(const iplug::IOConfig& config, iplug::ERou
 {
   // Index: channel count; counts without a layout map to none.
   constexpr std::array<AAX_EStemFormat, 17> kStemFormats = {
-    AAX_eStemFormat_None,        AAX_eStemFormat_Mono, AAX_eStemFormat_Stereo, AAX_eStemFormat_LCR,
-    AAX_eStemFormat_Ambisonics1, AAX_eStemFormat_5_0,  AAX_eStemFormat_5_1,    AAX_eStemFormat_7_0,
-    AAX_eStemFormat_7_1,         AAX_eStemFormat_Ambisonics2, AAX_eStemFormat_7_1_2, AAX_eStemFormat_None,
-    AAX_eStemFormat_None,        AAX_eStemFormat_None, AAX_eStemFormat_None,   AAX_eStemFormat_None,
+    AAX_eStemFormat_None,        AAX_eStemFormat_Mono,        AAX_eStemFormat_Stereo, AAX_eStemFormat_LCR,
+    AAX_eStemFormat_Ambisonics1, AAX_eStemFormat_5_0,         AAX_eStemFormat_5_1,    AAX_eStemFormat_7_0,
+    AAX_eStemFormat_7_1,         AAX_eStemFormat_Ambisonics2, AAX_eStemFormat_7_1_2,  AAX_eStemFormat_None,
+    AAX_eStemFormat_None,        AAX_eStemFormat_None,        AAX_eStemFormat_None,   AAX_eStemFormat_None,
     AAX_eStemFormat_Ambisonics3,
   };
   const auto& buses = direction == iplug::kInput ? config.mInputBuses : config.mOutputBuses;

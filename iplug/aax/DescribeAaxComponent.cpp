@@ -35,8 +35,8 @@ AAX_Result DescribeAaxComponent(AAX_IEffectDescriptor* effect, const AaxComponen
 
   result = AddNodeOrPlaceholder(*component, kGlobalNodeField, setupInfo.mGlobalMidiWanted, AAX_eMIDINodeType_Global,
                                 setupInfo.mGlobalMidiName, setupInfo.mGlobalMidiMask);
-  result = AddNodeOrPlaceholder(*component, kInputNodeField, setupInfo.mInputMidiWanted,
-                                AAX_eMIDINodeType_LocalInput, setupInfo.mInputMidiName, setupInfo.mInputMidiMask);
+  result = AddNodeOrPlaceholder(*component, kInputNodeField, setupInfo.mInputMidiWanted, AAX_eMIDINodeType_LocalInput,
+                                setupInfo.mInputMidiName, setupInfo.mInputMidiMask);
   result = AddNodeOrPlaceholder(*component, kOutputNodeField, setupInfo.mOutputMidiWanted,
                                 AAX_eMIDINodeType_LocalOutput, setupInfo.mOutputMidiName, setupInfo.mOutputMidiMask);
   result = AddNodeOrPlaceholder(*component, kTransportNodeField, setupInfo.mTransportWanted,
@@ -44,9 +44,9 @@ AAX_Result DescribeAaxComponent(AAX_IEffectDescriptor* effect, const AaxComponen
 
   AAX_ASSERT(setupInfo.mNumAdditionalInputMIDINodes <= kMaxAdditionalMIDINodes);
   for (AAX_CFieldIndex k = 0; k < kAdditionalInputNodeFields; ++k)
-    result = AddNodeOrPlaceholder(*component, kFirstAdditionalInputNodeField + k,
-                                  k < setupInfo.mNumAdditionalInputMIDINodes, AAX_eMIDINodeType_LocalInput,
-                                  setupInfo.mInputMidiName, setupInfo.mInputMidiMask);
+    result =
+      AddNodeOrPlaceholder(*component, kFirstAdditionalInputNodeField + k, k < setupInfo.mNumAdditionalInputMIDINodes,
+                           AAX_eMIDINodeType_LocalInput, setupInfo.mInputMidiName, setupInfo.mInputMidiMask);
 
   result = component->AddAudioIn(kAudioInputsField);
   result = component->AddAudioOut(kAudioOutputsField);
@@ -67,8 +67,8 @@ AAX_Result DescribeAaxComponent(AAX_IEffectDescriptor* effect, const AaxComponen
     result = component->AddAuxOutputStem(static_cast<AAX_EStemFormat>(setupInfo.mAuxStemFormats[k]),
                                          setupInfo.mAuxStemNames[k].c_str());
 
-  result = component->AddPrivateData(kPrivateDataField, sizeof(AAX_SIPlugPrivateData),
-                                     AAX_ePrivateDataOptions_DefaultOptions);
+  result =
+    component->AddPrivateData(kPrivateDataField, sizeof(AAX_SIPlugPrivateData), AAX_ePrivateDataOptions_DefaultOptions);
   result = component->AddDataInPort(kCurrentStateNumField, sizeof(std::uint64_t), AAX_eDataInPortType_Buffered);
 
   AAX_IPropertyMap* properties = component->NewPropertyMap();

@@ -89,7 +89,7 @@ TEST_F(AaxChunk, RestoreSetsTheParametersAndTellsTheHost)
   std::vector<std::uint8_t> data = TakeChunk();
   PutValue(data, 0, 25.0);
   PutValue(data, 5, 30.0); // beyond the range: limited to +24 dB
-  PutValue(data, 6, 0.7); // rounded to the step: 1
+  PutValue(data, 6, 0.7);  // rounded to the step: 1
   std::int32_t changesBefore = 0;
   mInstance->Effect().GetNumberOfChanges(&changesBefore);
   EXPECT_EQ(mInstance->SetChunk(kProductCode, data, 68), AAX_SUCCESS);

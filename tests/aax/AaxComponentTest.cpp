@@ -42,8 +42,7 @@ TEST_F(AaxComponentLimits, TooManyAuxStemsAreReportedAndHeldToTheLimit)
   iplug::AaxComponentSetup setup;
   setup.mNumAuxOutputStems = 33;
   EXPECT_EQ(Describe(setup), AAX_SUCCESS);
-  EXPECT_THAT(mHost.HostServices().AssertionNotes(),
-              ElementsAre("setupInfo.mNumAuxOutputStems <= kMaxAuxOutputStems"));
+  EXPECT_THAT(mHost.HostServices().AssertionNotes(), ElementsAre("setupInfo.mNumAuxOutputStems <= kMaxAuxOutputStems"));
   EXPECT_EQ(mHost.Collection().Log().CallsStartingWith("component 0 AddAuxOutputStem").size(), 32u);
 }
 

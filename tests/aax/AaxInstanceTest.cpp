@@ -1,6 +1,6 @@
 #include "AAX_CString.h"
-#include "AAX_IEffectGUI.h"
 #include "AAX_Errors.h"
+#include "AAX_IEffectGUI.h"
 #include "LoadedAaxModule.h"
 
 #include <gmock/gmock.h>

@@ -33,9 +33,9 @@ std::vector<std::string> ComponentCalls(int index, const std::string& stem, cons
                            "AddPrivateData field 23 size 8 options 0", "AddDataInPort field 25 size 8 type 1"})
     calls.push_back(component + call);
   calls.push_back(component + "NewPropertyMap = properties " + std::to_string(index));
-  for (const std::string& property : std::vector<std::string>{"56 0x0", "51 " + stem, "52 " + stem, std::string("60 0x1"),
-                                      std::string("300 0x1"), std::string("306 0x1"), std::string("11 0x5162776B"),
-                                      std::string("12 0x4D565431"), "13 " + nativeId, "14 " + audioSuiteId})
+  for (const std::string& property : std::vector<std::string>{
+         "56 0x0", "51 " + stem, "52 " + stem, std::string("60 0x1"), std::string("300 0x1"), std::string("306 0x1"),
+         std::string("11 0x5162776B"), std::string("12 0x4D565431"), "13 " + nativeId, "14 " + audioSuiteId})
     calls.push_back(properties + property);
   calls.push_back(component + "AddProcessProc_Native proc set properties " + std::to_string(index) +
                   " init none background none");
@@ -47,8 +47,8 @@ std::vector<std::string> DescriptionCalls()
 {
   std::vector<std::string> calls = {"NewDescriptor = effect 0", "effect 0 AddName \"MORVANTE\"",
                                     "AddPackageName \"MORVANTE\"", "effect 0 AddCategory 0x0"};
-  for (const auto& component : {ComponentCalls(0, "0x1", "0x49454631", "0x49454131"),
-                                ComponentCalls(1, "0x10002", "0x49454632", "0x49454132")})
+  for (const auto& component :
+       {ComponentCalls(0, "0x1", "0x49454631", "0x49454131"), ComponentCalls(1, "0x10002", "0x49454632", "0x49454132")})
     calls.insert(calls.end(), component.begin(), component.end());
   for (const char* call : {"effect 0 AddProcPtr 0 set", "effect 0 AddProcPtr 1 set",
                            "AddEffect \"com.quillbrookworks.aax.MORVANTE\" effect 0",
@@ -152,8 +152,9 @@ TEST_F(AaxRegistration, AFailingComponentRegistrationStopsEverythingAfterIt)
   std::vector<std::string> traces;
   for (const auto& trace : mHost.HostServices().Traces())
     traces.push_back(std::to_string(trace.mPriority) + " " + trace.mMessage);
-  EXPECT_THAT(traces, ElementsAre("67108864 AAX_CheckedResult - throwing AAX_ERROR_INVALID_CHUNK_INDEX (-20006)",
-                                  "134217728 AAXRegisterPlugin exception caught: AAX_ERROR_INVALID_CHUNK_INDEX (-20006)"));
+  EXPECT_THAT(traces,
+              ElementsAre("67108864 AAX_CheckedResult - throwing AAX_ERROR_INVALID_CHUNK_INDEX (-20006)",
+                          "134217728 AAXRegisterPlugin exception caught: AAX_ERROR_INVALID_CHUNK_INDEX (-20006)"));
 }
 
 TEST_F(AaxRegistration, ExportsAnswerAsAModuleWithoutFactoryOrComponents)

@@ -22,8 +22,8 @@ iplug::IOConfig ConfigWithOutputs(std::vector<std::int32_t> outputChannels)
 TEST(AaxStemFormat, MapsChannelCountsByTheTableWithoutRounding)
 {
   const std::pair<std::int32_t, std::uint32_t> table[] = {
-    {1, 0x00000001}, {2, 0x00010002}, {3, 0x00020003}, {4, 0x000E0004}, {5, 0x00050005},  {6, 0x00060006},
-    {7, 0x000B0007}, {8, 0x000C0008}, {9, 0x00120009}, {10, 0x000D000A}, {16, 0x00130010}, {0, 0xFF9C0000},
+    {1, 0x00000001},  {2, 0x00010002},  {3, 0x00020003},  {4, 0x000E0004},  {5, 0x00050005},  {6, 0x00060006},
+    {7, 0x000B0007},  {8, 0x000C0008},  {9, 0x00120009},  {10, 0x000D000A}, {16, 0x00130010}, {0, 0xFF9C0000},
     {11, 0xFF9C0000}, {15, 0xFF9C0000}, {17, 0xFF9C0000}, {-1, 0xFF9C0000}, {-64, 0xFF9C0000}};
   for (const auto& [channels, format] : table)
     EXPECT_EQ(static_cast<std::uint32_t>(AaxStemFormatForChannels(ConfigWithOutputs({channels}), iplug::kOutput, 0)),
@@ -67,8 +67,9 @@ struct NamesCase
 TEST(AaxEffectNames, OneNameAndPackageNamePerLineUpToTheFirstEmptyOne)
 {
   const NamesCase cases[] = {
-    {"MORVANTE", {"MORVANTE"}}, {"Long\nShort", {"Long", "Short"}}, {"\nMORVANTE", {}},
-    {"MORVANTE\n", {"MORVANTE"}}, {"A\n\nB", {"A"}},                 {"", {}},
+    {"MORVANTE", {"MORVANTE"}}, {"Long\nShort", {"Long", "Short"}},
+    {"\nMORVANTE", {}},         {"MORVANTE\n", {"MORVANTE"}},
+    {"A\n\nB", {"A"}},          {"", {}},
   };
   for (const NamesCase& namesCase : cases)
   {

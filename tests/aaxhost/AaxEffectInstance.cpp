@@ -153,7 +153,8 @@ std::vector<std::uint8_t> AaxEffectInstance::GetChunk(AAX_CTypeID chunkId, AAX_R
   if (*result != AAX_SUCCESS)
     return {};
   const auto* data = reinterpret_cast<const std::uint8_t*>(chunk->fData);
-  return std::vector<std::uint8_t>(data, data + std::min<std::uint32_t>(size, static_cast<std::uint32_t>(chunk->fSize)));
+  return std::vector<std::uint8_t>(data,
+                                   data + std::min<std::uint32_t>(size, static_cast<std::uint32_t>(chunk->fSize)));
 }
 
 AAX_Result AaxEffectInstance::SetChunk(AAX_CTypeID chunkId, const std::vector<std::uint8_t>& data,
