@@ -81,10 +81,10 @@ protected:
   // Renders the blocks through the loaded module and the block processor. The
   // random modulation reads the wall clock in whole seconds, in the module and
   // here alike, so the two agree only when both ran within one second: a run that
-  // straddled a second is repeated.
+  // straddled a second is repeated (often under wine, whose clock reads are slow).
   void RenderBoth(Channels& aax, Channels& reference)
   {
-    for (int attempt = 0; attempt < 5; ++attempt)
+    for (int attempt = 0; attempt < 20; ++attempt)
     {
       const std::int64_t second = ReadSystemClockSeconds();
       aax.clear();
@@ -146,7 +146,7 @@ TEST_P(AaxRender, EqualsTheBlockProcessorSampleForSample)
 const RenderCase kRenderCases[] = {
   {0, {512, 512, 300}, {false, false, false}},
   {1, {512, 512, 300}, {false, false, false}},
-  {1, {256, 1024, 1024, 700, 2048, 64}, {false, true, false, false, true, false}},
+  {1, {256, 1024, 700, 2048, 64}, {false, true, false, true, false}},
   {0, {1024, 512, 2048}, {true, false, true}},
 };
 

@@ -21,9 +21,9 @@ expected=$(printf '%s\n' ACFCanUnloadNow ACFGetClassFactory ACFGetSDKVersion ACF
   ACFShutdown ACFStartup | sort)
 [ "$exports" = "$expected" ] || { printf 'exports differ:\n%s\n' "$exports"; exit 1; }
 
-# The version strings are UTF-16 in the resource section.
-resources=$("$objdump" -s -j .rsrc "$dll" | cut -c44-59 | tr -d '\n' | tr -d '.')
-for text in CompanyName Quillbrookworks FileDescription MORVANTE FileVersion 001 ProductName ProductVersion; do
-  grep -q "$text" <<<"$resources" || { echo "version resource lacks $text"; exit 1; }
-done
+# The version resource's keys and values, as its UTF-16 strings in file order.
+version=$(strings -el "$dll" | sed -n '/^VS_VERSION_INFO$/,/^Translation$/p' | tr '\n' ' ')
+expected_version="VS_VERSION_INFO StringFileInfo 040904b0 CompanyName Quillbrookworks FileDescription MORVANTE \
+FileVersion 0.0.1 ProductName MORVANTE ProductVersion 0.0.1 VarFileInfo Translation "
+[ "$version" = "$expected_version" ] || { echo "version resource differs: $version"; exit 1; }
 echo "MORVANTE.aaxplugin: PE32+ DLL, system imports only ($(echo $imports)), AAX exports, version resource"
