@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AAX.h"
+#include "AAX_StemFormats.h"
 #include "ACF.h"
 
 // The host's side of one effect instance, asked for on the unknown the host gives to
@@ -9,6 +10,9 @@ class AAX_IController
 {
 public:
   virtual AAX_Result GetSampleRate(AAX_CSampleRate* sampleRate) const = 0;
+  // The stem formats of the component the host instantiated the effect in.
+  virtual AAX_Result GetInputStemFormat(AAX_EStemFormat* stemFormat) const = 0;
+  virtual AAX_Result GetOutputStemFormat(AAX_EStemFormat* stemFormat) const = 0;
   // The delay the instance adds, in samples; the host compensates for it.
   virtual AAX_Result SetSignalLatency(std::int32_t samples) = 0;
   // Delivers `size` bytes to the data port in `field` for the next render calls.

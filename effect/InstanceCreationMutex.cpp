@@ -1,27 +1,28 @@
 #include "InstanceCreation.h"
 
 #include <atomic>
-#include <cstdlib>
-#include <system_error>
 
 namespace
 {
 std::once_flag gCreateOnce;
 std::atomic<std::recursive_mutex*> gMutex{nullptr};
+
+// Its destructor is registered with this module's own handle, so it runs when this
+// module is unloaded, also when a host unloads it long before the process ends
+// (plain atexit is not tied to the module under every run-time, sanitizers included).
+struct ReleaseAtUnload
+{
+  ~ReleaseAtUnload() { ReleaseInstanceCreationMutex(); }
+};
 } // namespace
 
 std::recursive_mutex& InstanceCreationMutex()
 {
-  // atexit in a shared library runs when that library is unloaded.
   std::call_once(gCreateOnce,
                  []
                  {
                    auto* mutex = new std::recursive_mutex;
-                   if (std::atexit(&ReleaseInstanceCreationMutex) != 0)
-                   {
-                     delete mutex;
-                     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-                   }
+                   static ReleaseAtUnload release;
                    gMutex.store(mutex);
                  });
   return *gMutex.load();

@@ -10,6 +10,22 @@ AAX_Result RecordingController::GetSampleRate(AAX_CSampleRate* sampleRate) const
   return AAX_SUCCESS;
 }
 
+AAX_Result RecordingController::GetInputStemFormat(AAX_EStemFormat* stemFormat) const
+{
+  if (!stemFormat)
+    return AAX_ERROR_NULL_OBJECT;
+  *stemFormat = mInputStemFormat;
+  return AAX_SUCCESS;
+}
+
+AAX_Result RecordingController::GetOutputStemFormat(AAX_EStemFormat* stemFormat) const
+{
+  if (!stemFormat)
+    return AAX_ERROR_NULL_OBJECT;
+  *stemFormat = mOutputStemFormat;
+  return AAX_SUCCESS;
+}
+
 AAX_Result RecordingController::SetSignalLatency(std::int32_t samples)
 {
   mLatencies.push_back(samples);
