@@ -8,12 +8,19 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 include(GoogleTest)
 
 # One CTest entry per test case natively; under wine one entry per executable,
-# since every wine start costs far more than the tests themselves.
+# since every wine start costs far more than the tests themselves. THREADS marks
+# the suites where threads meet, which the ThreadSanitizer build runs.
 function(morvante_add_gtest target)
+  cmake_parse_arguments(ARG "THREADS" "" "" ${ARGN})
   target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock)
+  set(labels "")
+  if(ARG_THREADS)
+    set(labels threads)
+  endif()
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES LABELS "${labels}")
   else()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${labels}")
   endif()
 endfunction()

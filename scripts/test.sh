@@ -13,6 +13,12 @@ jobs=$(nproc)
 for preset in linux linux-sanitize linux-thread windows; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
+  if [ "$preset" = linux-thread ]; then
+    # ThreadSanitizer runs the suites where threads meet (labelled "threads").
+    cmake --build --preset "$preset" -j "$jobs" --target iplug_tests plugin_tests
+    ctest --preset "$preset" -j "$jobs" -L threads
+  else
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
+  fi
 done
