@@ -8,6 +8,7 @@ cd "$root"
 
 bash scripts/setup.sh
 bash scripts/check-format.sh
+source scripts/virtual-display.sh
 
 jobs=$(nproc)
 for preset in linux linux-sanitize linux-thread windows; do
