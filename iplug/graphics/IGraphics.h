@@ -198,6 +198,8 @@ public:
 
 private:
   IControl* ControlAt(float x, float y) const;
+  // The resizer takes the pointer before any control beneath it.
+  bool ResizerIsHit(float x, float y) const;
   IControl* CapturedControl(ITouchID touchID) const;
   void OnDragResize(float x, float y);
   void EndResizeGesture();
