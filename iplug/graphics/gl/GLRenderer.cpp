@@ -573,6 +573,17 @@ void GLRenderer::Draw(int mode, const GLColor& premultipliedColor, const std::ve
   NoteDrawing();
 }
 
+void GLRenderer::Abandon()
+{
+  mInFrame = false;
+  mImages.clear();
+  mAtlases.clear();
+  mFonts.clear();
+  mRetainedFrame = 0;
+  mVertexBuffer = 0;
+  mProgram = 0;
+}
+
 void GLRenderer::Release()
 {
   if (!mProgram)

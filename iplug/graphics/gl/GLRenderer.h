@@ -115,6 +115,9 @@ public:
   // Deletes every texture, font, buffer and the program; the renderer draws
   // nothing afterwards.
   void Release();
+  // The context is already gone: forgets its objects without calling OpenGL
+  // (whatever context is current now is not the renderer's).
+  void Abandon();
 
 private:
   struct Image
