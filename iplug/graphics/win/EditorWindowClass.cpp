@@ -20,7 +20,7 @@ bool Acquire(HINSTANCE module, WNDPROC procedure)
     windowClass.style = CS_DBLCLKS | CS_OWNDC;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = module;
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kName;
     if (!RegisterClassW(&windowClass))
       return false;

@@ -1,24 +1,20 @@
 #include "ModuleResources.h"
 
+#include "IGraphics.h"
+
+// After the framework's headers: <windows.h> defines macros such as DrawText.
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <filesystem>
+#include <windows.h>
 
 namespace iplug
 {
 namespace
 {
-std::string LowerCase(std::string text)
-{
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 struct NameSearch
 {
-  std::string wanted; // lower case
+  const std::string& wanted;
   std::string found;
 };
 
@@ -27,8 +23,7 @@ BOOL CALLBACK MatchResourceName(HMODULE, LPCSTR, LPSTR name, LONG_PTR parameter)
   if (IS_INTRESOURCE(name))
     return TRUE;
   NameSearch& search = *reinterpret_cast<NameSearch*>(parameter);
-  const std::size_t length = std::strlen(name);
-  if (length < 2 || LowerCase(std::string(name + 1, length - 2)) != search.wanted)
+  if (!IGraphics::ResourceNameMatches(name, search.wanted))
     return TRUE;
   search.found = name;
   return FALSE;
@@ -45,13 +40,14 @@ std::string Utf8(const std::wstring& text)
 }
 } // namespace
 
-bool FindModuleResource(HMODULE module, const std::string& fileName, const std::string& type,
+bool FindModuleResource(void* moduleHandle, const std::string& fileName, const std::string& type,
                         std::vector<unsigned char>& bytes)
 {
+  const auto module = static_cast<HMODULE>(moduleHandle);
   std::string upperType = type;
   std::transform(upperType.begin(), upperType.end(), upperType.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  NameSearch search{LowerCase(fileName), {}};
+  NameSearch search{fileName, {}};
   EnumResourceNamesA(module, upperType.c_str(), MatchResourceName, reinterpret_cast<LONG_PTR>(&search));
   if (search.found.empty())
     return false;
@@ -65,8 +61,9 @@ bool FindModuleResource(HMODULE module, const std::string& fileName, const std::
   return true;
 }
 
-std::string ModuleResourceFolder(HMODULE module)
+std::string ModuleResourceFolder(void* moduleHandle)
 {
+  const auto module = static_cast<HMODULE>(moduleHandle);
   if (!module)
     return {};
   std::wstring path(MAX_PATH, L'\0');
