@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: the code format check, then the native, sanitizer (address and
-# undefined; thread) and Windows (under wine) builds with their test suites.
+# undefined; thread) and Windows (under wine) builds with their test suites, then
+# the fuzz targets (clang, libFuzzer), each for a bounded time.
 # Exits non-zero when anything fails.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -23,3 +24,8 @@ for preset in linux linux-sanitize linux-thread windows; do
     ctest --preset "$preset" -j "$jobs"
   fi
 done
+
+echo "== fuzz"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+ctest --preset fuzz -j "$jobs"
