@@ -56,6 +56,12 @@ tresult PLUGIN_API IPlugVST3::initialize(FUnknown* context)
   return kResultOk;
 }
 
+tresult PLUGIN_API IPlugVST3::terminate()
+{
+  mBypassParameter = nullptr;
+  return SingleComponentEffect::terminate();
+}
+
 void IPlugVST3::CreateBuses(const IOConfig& inputs, const IOConfig& outputs)
 {
   removeAudioBusses();
