@@ -17,7 +17,7 @@ for preset in linux linux-sanitize linux-thread windows; do
   cmake --preset "$preset" >/dev/null
   if [ "$preset" = linux-thread ]; then
     # ThreadSanitizer runs the suites where threads meet (labelled "threads").
-    cmake --build --preset "$preset" -j "$jobs" --target iplug_tests plugin_tests
+    cmake --build --preset "$preset" -j "$jobs" --target iplug_tests plugin_tests stress_tests
     ctest --preset "$preset" -j "$jobs" -L threads
   else
     cmake --build --preset "$preset" -j "$jobs"
