@@ -398,6 +398,59 @@ TEST_F(BundleTest, StateParametersAndProcessingAfterTerminate)
   EXPECT_EQ(session->component()->setState(&again), kResultOk);
 }
 
+// A host's stream that ignores its end: every read delivers all it is asked for.
+class EndlessStream final : public HostObject<IBStream>
+{
+public:
+  explicit EndlessStream(std::vector<std::uint8_t> pattern)
+    : mPattern(std::move(pattern))
+  {
+  }
+  int reads() const { return mReads; }
+
+  tresult PLUGIN_API read(void* buffer, int32 numBytes, int32* numBytesRead) override
+  {
+    ++mReads;
+    auto* bytes = static_cast<std::uint8_t*>(buffer);
+    for (int32 i = 0; i < numBytes; ++i)
+      bytes[i] = mPattern[static_cast<std::size_t>(mPosition++ % static_cast<int64>(mPattern.size()))];
+    if (numBytesRead)
+      *numBytesRead = numBytes;
+    return kResultOk;
+  }
+  tresult PLUGIN_API write(void*, int32, int32*) override { return kResultFalse; }
+  tresult PLUGIN_API seek(int64 pos, int32, int64* result) override
+  {
+    mPosition = pos;
+    if (result)
+      *result = pos;
+    return kResultOk;
+  }
+  tresult PLUGIN_API tell(int64* pos) override
+  {
+    if (pos)
+      *pos = mPosition;
+    return kResultOk;
+  }
+
+private:
+  std::vector<std::uint8_t> mPattern;
+  int64 mPosition = 0;
+  int mReads = 0;
+};
+
+TEST_F(BundleTest, StreamThatNeverEndsIsReadOnlyToALimit)
+{
+  auto session = Open();
+  ASSERT_TRUE(session);
+  const std::optional<std::vector<std::uint8_t>> state = session->componentState();
+  ASSERT_TRUE(state);
+  EndlessStream stream(*state);
+  EXPECT_EQ(session->component()->setState(&stream), kResultOk);
+  EXPECT_LT(stream.reads(), 10000);
+  EXPECT_EQ(stream.references(), 0);
+}
+
 // A host may pass on what a faulty plug-in before it produced. Samples that are
 // not finite count as silence, so they do not stay in the filters for good.
 TEST_F(BundleTest, InputThatIsNotFiniteLeavesTheOutputFinite)
