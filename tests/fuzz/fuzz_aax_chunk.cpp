@@ -3,6 +3,7 @@
 // Restore answers 0 or the wrong-identifier code and changes nothing for a wrong
 // identifier; comparison answers 0; every parameter stays valid and the host's AAX
 // parameters follow it; a chunk taken afterwards compares equal.
+#include "AAX_IAutomationDelegate.h"
 #include "AAX_SPlugInChunk.h"
 #include "AaxTestHost.h"
 #include "InstanceCreation.h"
@@ -36,6 +37,9 @@ public:
   AaxInstance()
     : mPlugin(CreatePluginInstance({}))
   {
+    // The test host's automation records every request; over millions of inputs
+    // the record would fill the memory. This host offers none.
+    mHost.Withhold(AAX_IID_IAutomationDelegate);
     FUZZ_CHECK(Effect().Initialize(&mHost) == AAX_SUCCESS);
     std::uint32_t size = 0;
     Effect().GetChunkSize(kProductCode, &size);
