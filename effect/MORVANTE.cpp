@@ -1,5 +1,6 @@
 #include "MORVANTE.h"
 
+#include "Editor.h"
 #include "PackedCodes.h"
 #include "Parameters.h"
 
@@ -39,6 +40,7 @@ MORVANTE::MORVANTE(const iplug::InstanceContext& context)
   : iplug::PluginBinding(context, Config())
 {
   DefineParameters(*this);
+  mEditorLayout = LayoutEditor;
 }
 
 MORVANTE::~MORVANTE() = default;

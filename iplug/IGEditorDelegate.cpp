@@ -22,6 +22,30 @@ void IGEditorDelegate::RunLayout(IGraphics* graphics)
     mEditorLayout(graphics);
 }
 
+void* IGEditorDelegate::OpenEditor(void* parent)
+{
+  if (!mGraphics)
+    mGraphics.reset(BuildGraphics());
+  if (!mGraphics)
+    return nullptr;
+  const EditorState remembered = RememberedEditorState();
+  // The window does not exist yet; it opens at the new size.
+  if (remembered.mWidth != 0 && remembered.mHeight != 0 && remembered.mScale != 0.0f)
+    mGraphics->ResizeEditor(remembered.mWidth, remembered.mHeight, remembered.mScale, false);
+  void* window = mGraphics->OpenWindow(parent);
+  for (std::int32_t i = 0; i < NParams(); ++i)
+    SendParameterValueFromDelegate(i, ParamAt(i)->GetNormalized(), true);
+  return window;
+}
+
+void IGEditorDelegate::CloseEditor()
+{
+  if (!mGraphics)
+    return;
+  mGraphics->CloseWindow();
+  SetUI(nullptr);
+}
+
 void IGEditorDelegate::SendParameterValueFromDelegate(std::int32_t paramIdx, double value, bool normalized)
 {
   IGraphics* graphics = GetUI();
@@ -45,8 +69,8 @@ void IGEditorDelegate::WriteEditorState(IStateBuffer& buffer) const
 {
   if (const IGraphics* graphics = GetUI())
   {
-    buffer.Put(graphics->EditorWidth());
-    buffer.Put(graphics->EditorHeight());
+    buffer.Put(graphics->Width());
+    buffer.Put(graphics->Height());
     buffer.Put(graphics->GetDrawScale());
     return;
   }
@@ -109,8 +133,8 @@ void IGEditorDelegate::SetUI(std::unique_ptr<IGraphics> graphics)
 {
   if (!graphics && mGraphics)
   {
-    mRememberedWidth = mGraphics->EditorWidth();
-    mRememberedHeight = mGraphics->EditorHeight();
+    mRememberedWidth = mGraphics->Width();
+    mRememberedHeight = mGraphics->Height();
     mRememberedScale = mGraphics->GetDrawScale();
   }
   mGraphics = std::move(graphics);

@@ -32,11 +32,25 @@ public:
   IGraphics* BuildGraphics();
   void RunLayout(IGraphics* graphics);
 
+  // The host opens the editor in `parent` (user-interface thread): the graphics is
+  // built if none exists, takes the remembered size, opens its window and shows
+  // every parameter's value. Answers the window, nullptr when there is no editor.
+  void* OpenEditor(void* parent);
+  // Remembers the editor's size and scale, closes the window and deletes the graphics.
+  void CloseEditor();
+
   IGraphics* GetUI() const { return mGraphics.get(); }
 
-  // Shows a parameter's value in the open editor (user-interface thread).
+  // Shows a parameter's value in the open editor (user-interface thread); a control
+  // the pointer holds ignores it.
   void SendParameterValueFromDelegate(std::int32_t paramIdx, double value, bool normalized);
   void OnStateLoaded() override;
+
+  // A right-click on a control bound to a parameter: the host's context menu for it,
+  // at (x, y) in window pixels. Bindings whose host offers one implement it.
+  virtual void PopupHostContextMenuForParam(std::int32_t /*paramIdx*/, float /*x*/, float /*y*/) {}
+  // The editor changed its own size (window pixels); bindings ask the host to follow.
+  virtual void EditorResizeFromUI(std::int32_t /*windowWidth*/, std::int32_t /*windowHeight*/) {}
   const EditorLimits& GetEditorLimits() const { return mEditorLimits; }
 
   // Width and height (int32) and scale (float32) of the open editor, else the

@@ -1,5 +1,5 @@
+#include "FakeGraphics.h"
 #include "IGEditorDelegate.h"
-#include "IGraphics.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ public:
     : IGEditorDelegate(0, kLimits)
   {
   }
-  void Open() { SetUI(std::make_unique<IGraphics>(*this, 800, 303, 60, 1.0f)); }
+  void Open() { SetUI(std::make_unique<FakeGraphics>(*this)); }
   void Close() { SetUI(nullptr); }
 };
 
@@ -35,8 +35,8 @@ TEST(EditorState, OpenEditorIsResizedWithinItsLimits)
   EditorDelegate delegate;
   delegate.Open();
   EXPECT_EQ(delegate.ReadEditorState(EditorBlock(2000, 606, 2.5f), 0), 12);
-  EXPECT_EQ(delegate.GetUI()->EditorWidth(), 1600);
-  EXPECT_EQ(delegate.GetUI()->EditorHeight(), 606);
+  EXPECT_EQ(delegate.GetUI()->Width(), 1600);
+  EXPECT_EQ(delegate.GetUI()->Height(), 606);
   EXPECT_EQ(delegate.GetUI()->GetDrawScale(), 2.0f);
 
   IStateBuffer saved;
@@ -56,7 +56,7 @@ TEST(EditorState, OpenEditorIgnoresAZero)
   for (const IStateBuffer& block : {EditorBlock(1200, 0, 1.5f), EditorBlock(1200, 450, 0.0f), IStateBuffer()})
   {
     delegate.ReadEditorState(block, 0);
-    EXPECT_EQ(delegate.GetUI()->EditorWidth(), 800);
+    EXPECT_EQ(delegate.GetUI()->Width(), 800);
     EXPECT_EQ(delegate.GetUI()->GetDrawScale(), 1.0f);
   }
   EXPECT_EQ(delegate.RememberedEditorState().mWidth, 0);

@@ -1,0 +1,96 @@
+#include "EditorSession.h"
+#include "HostlessPlugin.h"
+#include "ICornerResizerControl.h"
+#include "IStateBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace iplug;
+
+namespace
+{
+IStateBuffer EditorBlock(std::int32_t width, std::int32_t height, float scale)
+{
+  IStateBuffer buffer;
+  buffer.Put(width);
+  buffer.Put(height);
+  buffer.Put(scale);
+  return buffer;
+}
+} // namespace
+
+TEST(EditorLifecycle, ClosingAndReopeningKeepsTheScaleAndLaysOutAgain)
+{
+  EditorSession session;
+  session.g().ResizeEditor(800, 303, 1.5f);
+  session.delegate->CloseEditor();
+  EXPECT_EQ(session.delegate->GetUI(), nullptr);
+  session.delegate->OpenEditor(nullptr);
+  FakeGraphics& g = session.g();
+  EXPECT_EQ(g.GetDrawScale(), 1.5f);
+  EXPECT_EQ(g.WindowWidth(), 1200);
+  EXPECT_EQ(g.WindowHeight(), 454);
+  EXPECT_EQ(g.NControls(), 8);
+  EXPECT_EQ(g.GetCornerResizer()->GetRECT(), IRECT(781, 284, 799, 302)); // laid out from the logical size
+}
+
+TEST(EditorLifecycle, AStoredSizeIsClampedAndAppliedOnOpening)
+{
+  RecordingEditorDelegate delegate;
+  delegate.ReadEditorState(EditorBlock(2000, 303, 2.0f), 0);
+  delegate.OpenEditor(nullptr);
+  FakeGraphics& g = delegate.UI();
+  EXPECT_EQ(g.Width(), 1600);
+  EXPECT_EQ(g.Height(), 303);
+  EXPECT_EQ(g.GetDrawScale(), 2.0f);
+  EXPECT_EQ(g.WindowWidth(), 3200);
+  EXPECT_EQ(g.GetControl(6)->GetRECT(), IRECT(510, 101, 557, 148)); // controls keep their places
+}
+
+TEST(EditorLifecycle, AStoredSizeResizesTheOpenEditorAndAsksTheHost)
+{
+  EditorSession session;
+  session.delegate->mEvents.clear();
+  session.delegate->ReadEditorState(EditorBlock(2000, 606, 2.0f), 0);
+  EXPECT_EQ(session.g().Width(), 1600);
+  EXPECT_EQ(session.g().GetDrawScale(), 2.0f);
+  EXPECT_EQ(session.delegate->mEvents, std::vector<std::string>{"host resize 3200x1212"});
+}
+
+// The real effect on the hostless binding: a state load reaches the open editor,
+// and an edit in the editor reaches the effect's signal path through its change hook.
+TEST(EditorLifecycle, TheEffectsEditorFollowsStateAndDrivesTheSignalPath)
+{
+  auto plugin = MakeInitializedPlugin();
+  MORVANTE* p = plugin.get();
+  plugin->mGraphicsFactory = [p]
+  {
+    auto* graphics = new FakeGraphics(*p);
+    graphics->AddEditorResources();
+    return graphics;
+  };
+  plugin->OpenEditor(nullptr);
+  auto& g = static_cast<FakeGraphics&>(*plugin->GetUI());
+  ASSERT_EQ(g.NControls(), 8);
+
+  IStateBuffer state = EditorBlock(2000, 606, 1.5f);
+  for (double value : {10.0, 20.0, 30.0, 40.0, 50.0, 12.0, 0.0})
+    state.Put(value);
+  ASSERT_EQ(plugin->LoadState(state, 0), MORVANTE::kStateSize);
+  plugin->OnStateLoaded(); // as the bindings do after a load
+  EXPECT_EQ(g.Width(), 1600);
+  EXPECT_EQ(g.GetDrawScale(), 1.5f);
+  EXPECT_DOUBLE_EQ(g.GetControl(1 + kVolume)->GetValue(), 0.75);
+  EXPECT_EQ(g.GetControl(7)->GetValue(), 0.0);
+
+  IMouseMod left;
+  left.L = true;
+  g.OnMouseDown(533.5f, 124.5f, left);
+  g.OnMouseDrag(533.5f, 77.5f, 0.0f, -47.0f, left);
+  g.OnMouseUp(533.5f, 77.5f, left);
+  EXPECT_DOUBLE_EQ(plugin->ParamAt(kVolume)->CurrentValue(), 24.0);
+  EXPECT_NEAR(plugin->GetSignalPath().mOutputGain.load(), std::pow(10.0, 24.0 / 20.0), 1e-9);
+  plugin->CloseEditor();
+}
