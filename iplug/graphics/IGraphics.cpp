@@ -172,6 +172,8 @@ IControl* IGraphics::ControlAt(float x, float y) const
   return nullptr;
 }
 
+bool IGraphics::ResizerIsHit(float x, float y) const { return mCornerResizer && mCornerResizer->IsHit(x, y); }
+
 IControl* IGraphics::CapturedControl(ITouchID touchID) const
 {
   const auto found = mCapturedMap.find(touchID);
@@ -180,11 +182,15 @@ IControl* IGraphics::CapturedControl(ITouchID touchID) const
 
 void IGraphics::OnMouseDown(float x, float y, const IMouseMod& mod)
 {
-  if (mCornerResizer && mCornerResizer->IsHit(x, y))
+  if (ResizerIsHit(x, y))
   {
     mCornerResizer->OnMouseDown(x, y, mod);
     return;
   }
+  // A press whose release never came (the window lost the pointer) ends first, so
+  // that every edit gesture begun is ended.
+  if (CapturedControl(mod.touchID))
+    OnMouseUp(x, y, mod);
   IControl* control = ControlAt(x, y);
   if (!control)
     return;
@@ -232,7 +238,7 @@ void IGraphics::OnMouseDrag(float x, float y, float dX, float dY, const IMouseMo
 
 void IGraphics::OnMouseDblClick(float x, float y, const IMouseMod& mod)
 {
-  if (mCornerResizer && mCornerResizer->IsHit(x, y))
+  if (ResizerIsHit(x, y))
   {
     mCornerResizer->OnMouseDblClick(x, y, mod);
     return;
@@ -251,7 +257,7 @@ void IGraphics::OnMouseDblClick(float x, float y, const IMouseMod& mod)
 
 void IGraphics::OnMouseWheel(float x, float y, const IMouseMod& mod, int notches)
 {
-  if (notches == 0 || (mCornerResizer && mCornerResizer->IsHit(x, y)))
+  if (notches == 0 || (ResizerIsHit(x, y)))
     return;
   if (IControl* control = ControlAt(x, y))
     control->OnMouseWheel(x, y, mod, notches);
@@ -261,7 +267,7 @@ void IGraphics::OnMouseOver(float x, float y, const IMouseMod& mod)
 {
   // The resizer follows the pointer whether tracking is on or not.
   IControl* over = nullptr;
-  if (mCornerResizer && mCornerResizer->IsHit(x, y))
+  if (ResizerIsHit(x, y))
     over = mCornerResizer.get();
   else if (mMouseOverTracking)
     over = ControlAt(x, y);

@@ -171,6 +171,9 @@ public:
   int NPointersHolding(const IControl* control) const;
   // The pointers holding `control`.
   std::vector<ITouchID> PointersHolding(const IControl* control) const;
+  // Whether any pointer is held (a control or a resize gesture); the platform
+  // follows a monitor scale change only when none is.
+  bool PointerIsCaptured() const { return !mCapturedMap.empty() || mResizingInProgress; }
   bool ResizingInProgress() const { return mResizingInProgress; }
   void StartResizeGesture() { mResizingInProgress = true; }
 
@@ -198,6 +201,8 @@ public:
 
 private:
   IControl* ControlAt(float x, float y) const;
+  // The resizer takes the pointer before any control beneath it.
+  bool ResizerIsHit(float x, float y) const;
   IControl* CapturedControl(ITouchID touchID) const;
   void OnDragResize(float x, float y);
   void EndResizeGesture();

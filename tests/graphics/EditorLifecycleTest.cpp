@@ -1,4 +1,5 @@
 #include "EditorSession.h"
+#include "EditorStateBlock.h"
 #include "HostlessPlugin.h"
 #include "ICornerResizerControl.h"
 #include "IStateBuffer.h"
@@ -8,18 +9,6 @@
 #include <cmath>
 
 using namespace iplug;
-
-namespace
-{
-IStateBuffer EditorBlock(std::int32_t width, std::int32_t height, float scale)
-{
-  IStateBuffer buffer;
-  buffer.Put(width);
-  buffer.Put(height);
-  buffer.Put(scale);
-  return buffer;
-}
-} // namespace
 
 TEST(EditorLifecycle, ClosingAndReopeningKeepsTheScaleAndLaysOutAgain)
 {
@@ -39,7 +28,7 @@ TEST(EditorLifecycle, ClosingAndReopeningKeepsTheScaleAndLaysOutAgain)
 TEST(EditorLifecycle, AStoredSizeIsClampedAndAppliedOnOpening)
 {
   RecordingEditorDelegate delegate;
-  delegate.ReadEditorState(EditorBlock(2000, 303, 2.0f), 0);
+  delegate.ReadEditorState(EditorStateBlock(2000, 303, 2.0f), 0);
   delegate.OpenEditor(nullptr);
   FakeGraphics& g = delegate.UI();
   EXPECT_EQ(g.Width(), 1600);
@@ -53,7 +42,7 @@ TEST(EditorLifecycle, AStoredSizeResizesTheOpenEditorAndAsksTheHost)
 {
   EditorSession session;
   session.delegate->mEvents.clear();
-  session.delegate->ReadEditorState(EditorBlock(2000, 606, 2.0f), 0);
+  session.delegate->ReadEditorState(EditorStateBlock(2000, 606, 2.0f), 0);
   EXPECT_EQ(session.g().Width(), 1600);
   EXPECT_EQ(session.g().GetDrawScale(), 2.0f);
   EXPECT_EQ(session.delegate->mEvents, std::vector<std::string>{"host resize 3200x1212"});
@@ -75,7 +64,7 @@ TEST(EditorLifecycle, TheEffectsEditorFollowsStateAndDrivesTheSignalPath)
   auto& g = static_cast<FakeGraphics&>(*plugin->GetUI());
   ASSERT_EQ(g.NControls(), 8);
 
-  IStateBuffer state = EditorBlock(2000, 606, 1.5f);
+  IStateBuffer state = EditorStateBlock(2000, 606, 1.5f);
   for (double value : {10.0, 20.0, 30.0, 40.0, 50.0, 12.0, 0.0})
     state.Put(value);
   ASSERT_EQ(plugin->LoadState(state, 0), MORVANTE::kStateSize);

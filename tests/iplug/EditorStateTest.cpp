@@ -1,3 +1,4 @@
+#include "EditorStateBlock.h"
 #include "FakeGraphics.h"
 #include "IGEditorDelegate.h"
 
@@ -19,22 +20,13 @@ public:
   void Open() { SetUI(std::make_unique<FakeGraphics>(*this)); }
   void Close() { SetUI(nullptr); }
 };
-
-IStateBuffer EditorBlock(std::int32_t width, std::int32_t height, float scale)
-{
-  IStateBuffer buffer;
-  buffer.Put(width);
-  buffer.Put(height);
-  buffer.Put(scale);
-  return buffer;
-}
 } // namespace
 
 TEST(EditorState, OpenEditorIsResizedWithinItsLimits)
 {
   EditorDelegate delegate;
   delegate.Open();
-  EXPECT_EQ(delegate.ReadEditorState(EditorBlock(2000, 606, 2.5f), 0), 12);
+  EXPECT_EQ(delegate.ReadEditorState(EditorStateBlock(2000, 606, 2.5f), 0), 12);
   EXPECT_EQ(delegate.GetUI()->Width(), 1600);
   EXPECT_EQ(delegate.GetUI()->Height(), 606);
   EXPECT_EQ(delegate.GetUI()->GetDrawScale(), 2.0f);
@@ -53,7 +45,7 @@ TEST(EditorState, OpenEditorIgnoresAZero)
 {
   EditorDelegate delegate;
   delegate.Open();
-  for (const IStateBuffer& block : {EditorBlock(1200, 0, 1.5f), EditorBlock(1200, 450, 0.0f), IStateBuffer()})
+  for (const IStateBuffer& block : {EditorStateBlock(1200, 0, 1.5f), EditorStateBlock(1200, 450, 0.0f), IStateBuffer()})
   {
     delegate.ReadEditorState(block, 0);
     EXPECT_EQ(delegate.GetUI()->Width(), 800);
