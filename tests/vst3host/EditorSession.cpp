@@ -10,7 +10,10 @@ namespace
 {
 constexpr const char* kParentClassName = "vst3hostEditorParent";
 constexpr const char* kSessionProperty = "vst3host.EditorSession";
-constexpr DWORD kParentStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// A frameless tool window that does not activate: wine leaves it to no window
+// manager, and so does not wait up to 2 s for one to withdraw it on each close.
+constexpr DWORD kParentStyle = WS_POPUP | WS_CLIPCHILDREN;
+constexpr DWORD kParentExtendedStyle = WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
 
 LRESULT CALLBACK ParentProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -37,7 +40,7 @@ bool RegisterParentClass()
 SIZE OuterSize(int32 width, int32 height)
 {
   RECT bounds{0, 0, width, height};
-  AdjustWindowRect(&bounds, kParentStyle, FALSE);
+  AdjustWindowRectEx(&bounds, kParentStyle, FALSE, kParentExtendedStyle);
   return {bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
@@ -64,11 +67,11 @@ std::unique_ptr<EditorSession> EditorSession::Open(PluginSession& plugin, std::s
   if (!RegisterParentClass())
     return fail("the host's window class cannot be registered");
   const SIZE outer = OuterSize(size.right - size.left, size.bottom - size.top);
-  session->mParent = CreateWindowExA(0, kParentClassName, "vst3host editor", kParentStyle, 0, 0, outer.cx, outer.cy,
-                                     nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  session->mParent = CreateWindowExA(kParentExtendedStyle, kParentClassName, "vst3host editor", kParentStyle, 0, 0,
+                                     outer.cx, outer.cy, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (session->mParent == nullptr)
     return fail("the host's window cannot be created");
-  ShowWindow(session->mParent, SW_SHOWNORMAL);
+  ShowWindow(session->mParent, SW_SHOWNOACTIVATE);
   session->mView->setFrame(&session->mFrame);
   if (session->mView->attached(session->mParent, kPlatformTypeHWND) != kResultTrue)
     return fail("the view refused to attach");
