@@ -1,0 +1,45 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+namespace vst3host
+{
+// Input as a person gives it on X11, through the XTest extension of the host's
+// display connection: the server moves the one pointer and presses buttons and
+// keys, and delivers the events to whichever window is under the pointer (or
+// holds it) with the state it keeps, as for a real mouse and keyboard.
+class XTestInput
+{
+public:
+  // Keys held during the following input.
+  enum Keys : unsigned
+  {
+    kNoKeys = 0,
+    kShift = 1,
+    kControl = 2,
+    kAlt = 4,
+  };
+
+  explicit XTestInput(Display* display);
+
+  // Whether the server has the extension.
+  bool available() const { return mAvailable; }
+
+  // The pointer to (x, y) of `window`.
+  void moveTo(Window window, int x, int y);
+  // The pointer by (dx, dy) from wherever it is now.
+  void moveBy(int dx, int dy);
+  void press(unsigned int button);
+  void release(unsigned int button);
+  void holdKeys(unsigned keys);
+  // Where the pointer is, in `window`'s coordinates.
+  void position(Window window, int& x, int& y) const;
+
+private:
+  void key(KeySym symbol, bool down);
+
+  Display* mDisplay;
+  bool mAvailable = false;
+  unsigned mHeld = kNoKeys;
+};
+} // namespace vst3host
