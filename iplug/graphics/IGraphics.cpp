@@ -187,6 +187,10 @@ void IGraphics::OnMouseDown(float x, float y, const IMouseMod& mod)
     mCornerResizer->OnMouseDown(x, y, mod);
     return;
   }
+  // A press whose release never came (the window lost the pointer) ends first, so
+  // that every edit gesture begun is ended.
+  if (CapturedControl(mod.touchID))
+    OnMouseUp(x, y, mod);
   IControl* control = ControlAt(x, y);
   if (!control)
     return;

@@ -171,6 +171,9 @@ public:
   int NPointersHolding(const IControl* control) const;
   // The pointers holding `control`.
   std::vector<ITouchID> PointersHolding(const IControl* control) const;
+  // Whether any pointer is held (a control or a resize gesture); the platform
+  // follows a monitor scale change only when none is.
+  bool PointerIsCaptured() const { return !mCapturedMap.empty() || mResizingInProgress; }
   bool ResizingInProgress() const { return mResizingInProgress; }
   void StartResizeGesture() { mResizingInProgress = true; }
 

@@ -165,3 +165,13 @@ TEST_F(KnobInput, LosingThePointerMidDragEndsTheGesture)
   session.Release(kGainX, kKnobY - 40.0f);
   EXPECT_EQ(session.Value(kGainIntensity), value);
 }
+
+TEST_F(KnobInput, APressWithoutTheReleaseOfThePreviousOneEndsThatGestureFirst)
+{
+  session.delegate->mEvents.clear();
+  session.g().OnMouseDown(kGainX, kKnobY, EditorSession::Left());
+  session.g().OnMouseDown(kVolumeX, kKnobY, EditorSession::Left());
+  session.Release(kVolumeX, kKnobY);
+  EXPECT_EQ(session.delegate->mEvents, (std::vector<std::string>{"begin 0", "end 0", "begin 5", "end 5"}));
+  EXPECT_FALSE(session.g().MouseCursorIsHidden());
+}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace iplug;
 
 namespace
@@ -28,6 +30,7 @@ TEST_F(Resizer, ScalesByThePointersDistanceBetweenHalfAndDouble)
 {
   g().OnMouseDown(kPressX, kPressY, EditorSession::Left());
   EXPECT_TRUE(g().ResizingInProgress());
+  EXPECT_TRUE(g().PointerIsCaptured());
   const struct
   {
     float px, py, scale;
@@ -47,6 +50,7 @@ TEST_F(Resizer, ScalesByThePointersDistanceBetweenHalfAndDouble)
   }
   g().OnMouseUp(10.0f, 10.0f, EditorSession::Left());
   EXPECT_FALSE(g().ResizingInProgress());
+  EXPECT_FALSE(g().PointerIsCaptured());
   EXPECT_EQ(g().Width(), 800);
   EXPECT_EQ(g().Height(), 303);
 }
@@ -111,4 +115,23 @@ TEST_F(Resizer, IsHitBeforeTheControlsAndSetsTheResizeCursor)
   session.delegate->mEvents.clear();
   session.Click(795.0f, 298.0f);
   EXPECT_TRUE(session.delegate->mEvents.empty());
+}
+
+TEST_F(Resizer, TheWindowIsTheLogicalSizeTimesDrawAndScreenScaleTruncated)
+{
+  const struct
+  {
+    float drawScale, screenScale;
+    int width, height;
+  } cases[] = {{1.0f, 1.0f, 800, 303}, {1.0f, 1.5f, 1200, 454}, {1.5f, 1.5f, 1800, 681}, {0.5f, 1.25f, 500, 188}};
+  for (const auto& c : cases)
+  {
+    g().SetScreenScale(c.screenScale);
+    g().ResizeEditor(800, 303, c.drawScale);
+    EXPECT_EQ(g().WindowWidth(), c.width) << c.drawScale << " x " << c.screenScale;
+    EXPECT_EQ(g().WindowHeight(), c.height) << c.drawScale << " x " << c.screenScale;
+  }
+  // A scale that is no number keeps the current one.
+  g().ResizeEditor(800, 303, std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(g().GetDrawScale(), 0.5f);
 }

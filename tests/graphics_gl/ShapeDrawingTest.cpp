@@ -1,3 +1,4 @@
+#include "GLPlatform.h"
 #include "RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -113,5 +114,29 @@ TEST_F(RenderFixture, ClipLimitsDrawingToWholePixelsAroundIt)
       ASSERT_TRUE(ColorNear(pixels.At(x, y), inside ? kWhite : kBlack, 0)) << "at " << x << ", " << y;
     }
   EXPECT_TRUE(ColorNear(pixels.At(3, 63), kWhite, 0)) << "drawing after the clip is lifted";
+}
+// A swap leaves the back buffer undefined: a frame that repaints one region
+// must still show the rest as the frame before left it.
+TEST_F(RenderFixture, FrameRepaintingARegionKeepsTheRestOfTheLastFrame)
+{
+  BeginFrame(2.0f, {1.0f, 0.0f, 0.0f, 1.0f});
+  mRenderer->FillTriangle(kWhiteColor, 0.0f, 32.0f, 32.0f, 0.0f, 32.0f, 32.0f);
+  const Pixels first = EndFrame();
+
+  glClearColor(0.0f, 1.0f, 0.0f, 1.0f); // what a swap may leave
+  glClear(GL_COLOR_BUFFER_BIT);
+  mRenderer->BeginFrame(kWindowSize, kWindowSize, 2.0f);
+  const GLRect region{4.0f, 6.0f, 10.0f, 9.0f};
+  mRenderer->SetClip(&region);
+  mRenderer->FillRoundRect(GLColor{0.0f, 0.0f, 1.0f, 1.0f}, GLRect{0.0f, 0.0f, 32.0f, 32.0f}, 0.0f);
+  const Pixels second = EndFrame();
+
+  for (int y = 0; y < kWindowSize; ++y)
+    for (int x = 0; x < kWindowSize; ++x)
+    {
+      const bool inRegion = x >= 8 && x < 20 && y >= 12 && y < 18;
+      ASSERT_TRUE(ColorNear(second.At(x, y), inRegion ? RGBA{0, 0, 255, 255} : first.At(x, y), 0))
+        << "at " << x << ", " << y;
+    }
 }
 } // namespace

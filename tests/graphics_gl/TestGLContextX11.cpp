@@ -17,6 +17,28 @@ int RecordXError(Display*, XErrorEvent*)
   return 0;
 }
 
+// One connection for the whole process, never closed: closing the last one
+// unloads Mesa's driver, whose blocks the leak checker would then report with
+// stacks it can no longer name. An X server started without -noreset resets
+// when its last client leaves and drops connections meanwhile (for a few
+// milliseconds), so opening is retried briefly.
+Display* SharedDisplay()
+{
+  static Display* const display = []
+  {
+    XSetErrorHandler(RecordXError);
+    Display* opened = nullptr;
+    for (int attempt = 0; attempt < 100 && !opened; ++attempt)
+    {
+      opened = XOpenDisplay(nullptr);
+      if (!opened && std::getenv("DISPLAY") && *std::getenv("DISPLAY"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return opened;
+  }();
+  return display;
+}
+
 class X11GLContext final : public TestGLContext
 {
 public:
@@ -35,27 +57,20 @@ public:
       XDestroyWindow(mDisplay, mWindow);
     if (mColormap)
       XFreeColormap(mDisplay, mColormap);
-    XCloseDisplay(mDisplay);
+    XSync(mDisplay, False);
   }
 
   bool Open(std::string& error)
   {
-    XSetErrorHandler(RecordXError);
-    const char* displayName = std::getenv("DISPLAY");
-    // An X server without -noreset resets when its last client leaves and drops
-    // connections meanwhile; the reset takes milliseconds.
-    for (int attempt = 0; attempt < 100 && !mDisplay; ++attempt)
-    {
-      mDisplay = XOpenDisplay(nullptr);
-      if (!mDisplay && displayName && *displayName)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    mDisplay = SharedDisplay();
     if (!mDisplay)
     {
+      const char* displayName = std::getenv("DISPLAY");
       error = std::string("cannot open the X display \"") + (displayName ? displayName : "") +
               "\": these tests need one (the test command provides it)";
       return false;
     }
+    gXErrors = 0;
     int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, None};
     XVisualInfo* visual = glXChooseVisual(mDisplay, DefaultScreen(mDisplay), attributes);
     if (!visual)

@@ -98,13 +98,14 @@ int MajorVersion(const char* version)
   return version ? std::atoi(version) : 0;
 }
 
-unsigned int UploadTexture(const std::uint8_t* premultipliedRGBA, int width, int height)
+// Null pixels leave the texture's contents undefined.
+unsigned int UploadTexture(const std::uint8_t* premultipliedRGBA, int width, int height, GLint filter = GL_LINEAR)
 {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -133,6 +134,15 @@ void DeleteTexture(unsigned int texture)
 {
   const GLuint name = texture;
   glDeleteTextures(1, &name);
+}
+
+template <typename Region> Region Union(const Region& a, const Region& b)
+{
+  if (a.Empty())
+    return b;
+  if (b.Empty())
+    return a;
+  return Region{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 } // namespace
 
@@ -260,6 +270,49 @@ void GLRenderer::BeginFrame(int windowWidth, int windowHeight, float pixelRatio)
                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
   gl.VertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                          reinterpret_cast<const void*>(offsetof(Vertex, s)));
+
+  mClip = PixelRegion{0, 0, windowWidth, windowHeight};
+  mDrawnRegion = PixelRegion{};
+  RestoreRetainedFrame();
+}
+
+void GLRenderer::RestoreRetainedFrame()
+{
+  if (!mRetainedFrame || mRetainedWidth != mWindowWidth || mRetainedHeight != mWindowHeight)
+    return;
+  // Copied texel for pixel: no filtering, no blending. The texture's rows run
+  // from the bottom as the window's do.
+  const float width = static_cast<float>(mWindowWidth) / mPixelRatio;
+  const float height = static_cast<float>(mWindowHeight) / mPixelRatio;
+  std::vector<Vertex> vertices;
+  AddQuad(vertices, 0.0f, 0.0f, width, height, 0.0f, 1.0f, 1.0f, 0.0f);
+  glDisable(GL_BLEND);
+  glBindTexture(GL_TEXTURE_2D, mRetainedFrame);
+  mGL->Uniform4f(mUniforms.textureClamp, 0.0f, 0.0f, 1.0f, 1.0f);
+  Draw(kTextured, GLColor{1.0f, 1.0f, 1.0f, 1.0f}, vertices);
+  glEnable(GL_BLEND);
+  mDrawnRegion = PixelRegion{};
+}
+
+void GLRenderer::RetainDrawnRegion()
+{
+  if (mDrawnRegion.Empty())
+    return;
+  if (!mRetainedFrame || mRetainedWidth != mWindowWidth || mRetainedHeight != mWindowHeight)
+  {
+    if (mRetainedFrame)
+      DeleteTexture(mRetainedFrame);
+    mRetainedFrame = UploadTexture(nullptr, mWindowWidth, mWindowHeight, GL_NEAREST);
+    mRetainedWidth = mWindowWidth;
+    mRetainedHeight = mWindowHeight;
+    // A new size: nothing earlier is kept, so the whole window is.
+    mDrawnRegion = PixelRegion{0, 0, mWindowWidth, mWindowHeight};
+  }
+  if (!mRetainedFrame)
+    return;
+  glBindTexture(GL_TEXTURE_2D, mRetainedFrame);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, mDrawnRegion.x0, mDrawnRegion.y0, mDrawnRegion.x0, mDrawnRegion.y0,
+                      mDrawnRegion.x1 - mDrawnRegion.x0, mDrawnRegion.y1 - mDrawnRegion.y0);
 }
 
 void GLRenderer::EndFrame()
@@ -267,6 +320,7 @@ void GLRenderer::EndFrame()
   if (!mInFrame)
     return;
   const GLFunctions& gl = *mGL;
+  RetainDrawnRegion();
   mInFrame = false;
   gl.DisableVertexAttribArray(kPositionAttribute);
   gl.DisableVertexAttribArray(kTexCoordAttribute);
@@ -283,6 +337,7 @@ void GLRenderer::Clear(const GLColor& color)
   const GLColor clear = Premultiplied(color, 1.0f);
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glClear(GL_COLOR_BUFFER_BIT);
+  NoteDrawing();
 }
 
 void GLRenderer::SetClip(const GLRect* clip)
@@ -291,16 +346,20 @@ void GLRenderer::SetClip(const GLRect* clip)
     return;
   if (!clip)
   {
+    mClip = PixelRegion{0, 0, mWindowWidth, mWindowHeight};
     glDisable(GL_SCISSOR_TEST);
     return;
   }
-  const int left = static_cast<int>(std::floor(clip->L * mPixelRatio));
-  const int top = static_cast<int>(std::floor(clip->T * mPixelRatio));
-  const int right = static_cast<int>(std::ceil(clip->R * mPixelRatio));
-  const int bottom = static_cast<int>(std::ceil(clip->B * mPixelRatio));
+  const int left = std::max(0, static_cast<int>(std::floor(clip->L * mPixelRatio)));
+  const int top = std::max(0, static_cast<int>(std::floor(clip->T * mPixelRatio)));
+  const int right = std::min(mWindowWidth, static_cast<int>(std::ceil(clip->R * mPixelRatio)));
+  const int bottom = std::min(mWindowHeight, static_cast<int>(std::ceil(clip->B * mPixelRatio)));
+  mClip = PixelRegion{left, mWindowHeight - bottom, std::max(left, right), mWindowHeight - std::min(top, bottom)};
   glEnable(GL_SCISSOR_TEST);
-  glScissor(left, mWindowHeight - bottom, std::max(0, right - left), std::max(0, bottom - top));
+  glScissor(mClip.x0, mClip.y0, mClip.x1 - mClip.x0, mClip.y1 - mClip.y0);
 }
+
+void GLRenderer::NoteDrawing() { mDrawnRegion = Union(mDrawnRegion, mClip); }
 
 GLRenderer::ImageID GLRenderer::CreateImage(const DecodedImage& image)
 {
@@ -511,6 +570,18 @@ void GLRenderer::Draw(int mode, const GLColor& premultipliedColor, const std::ve
   gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(Vertex)), triangles.data(),
                 GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+  NoteDrawing();
+}
+
+void GLRenderer::Abandon()
+{
+  mInFrame = false;
+  mImages.clear();
+  mAtlases.clear();
+  mFonts.clear();
+  mRetainedFrame = 0;
+  mVertexBuffer = 0;
+  mProgram = 0;
 }
 
 void GLRenderer::Release()
@@ -526,6 +597,9 @@ void GLRenderer::Release()
   for (const CachedAtlas& atlas : mAtlases)
     DeleteTexture(atlas.texture);
   mAtlases.clear();
+  if (mRetainedFrame)
+    DeleteTexture(mRetainedFrame);
+  mRetainedFrame = 0;
   mFonts.clear();
   const GLuint buffer = mVertexBuffer;
   gl.DeleteBuffers(1, &buffer);

@@ -76,10 +76,13 @@ public:
   GLRenderer& operator=(const GLRenderer&) = delete;
 
   // windowWidth × windowHeight is the viewport in pixels; pixelRatio (draw scale
-  // × screen scale) is how many pixels one logical pixel covers.
+  // × screen scale) is how many pixels one logical pixel covers. The window starts
+  // as the last frame left it: the renderer keeps a copy of every frame, because
+  // after a buffer swap the back buffer's contents are undefined and a frame may
+  // repaint only a region.
   void BeginFrame(int windowWidth, int windowHeight, float pixelRatio);
-  // Leaves the context's bindings as it found them; presenting the back buffer
-  // is the caller's.
+  // Keeps the pixels this frame drew and unbinds what the frame bound;
+  // presenting the back buffer is the caller's.
   void EndFrame();
 
   void Clear(const GLColor& color);
@@ -112,6 +115,9 @@ public:
   // Deletes every texture, font, buffer and the program; the renderer draws
   // nothing afterwards.
   void Release();
+  // The context is already gone: forgets its objects without calling OpenGL
+  // (whatever context is current now is not the renderer's).
+  void Abandon();
 
 private:
   struct Image
@@ -132,12 +138,23 @@ private:
     float x, y, s, t;
   };
 
+  // A rectangle of window pixels, origin bottom left as OpenGL counts them.
+  struct PixelRegion
+  {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+  };
+
   explicit GLRenderer(std::unique_ptr<GLFunctions> gl);
   bool BuildProgram(std::string& error);
   const CachedAtlas* AtlasFor(const TrueTypeFont& font, float pixelSize);
   void DeleteAtlasesOf(const TrueTypeFont& font);
   void DrawRoundRect(const GLColor& color, const GLRect& rect, float cornerRadius, float strokeWidth);
   void Draw(int mode, const GLColor& premultipliedColor, const std::vector<Vertex>& triangles);
+  // Marks what the current clip lets the next drawing reach as drawn this frame.
+  void NoteDrawing();
+  void RestoreRetainedFrame();
+  void RetainDrawnRegion();
 
   std::unique_ptr<GLFunctions> mGL;
   unsigned int mProgram = 0;
@@ -152,6 +169,13 @@ private:
   int mWindowWidth = 0;
   int mWindowHeight = 0;
   float mPixelRatio = 1.0f;
+  PixelRegion mClip;        // the whole window when no clip is set
+  PixelRegion mDrawnRegion; // what this frame drew so far
+
+  // The last frame, kept at the window's pixel size.
+  unsigned int mRetainedFrame = 0;
+  int mRetainedWidth = 0;
+  int mRetainedHeight = 0;
 
   std::map<ImageID, Image> mImages;
   ImageID mNextImage = 1;
