@@ -88,7 +88,11 @@ constexpr VBlankFunctions kFake{FakeAdapter::Open, FakeAdapter::Wait, FakeAdapte
 class VBlankThreadTest : public ::testing::Test
 {
 protected:
-  void SetUp() override { FakeAdapter::Reset(); }
+  void SetUp() override
+  {
+    FakeAdapter::Reset();
+    ASSERT_NE(mHost, nullptr);
+  }
 
   void Collect(const MSG& message)
   {
