@@ -10,7 +10,10 @@ namespace
 {
 constexpr const char* kParentClassName = "vst3hostEditorParent";
 constexpr const char* kSessionProperty = "vst3host.EditorSession";
-constexpr DWORD kParentStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// A frameless tool window that does not activate: wine leaves it to no window
+// manager, and so does not wait up to 2 s for one to withdraw it on each close.
+constexpr DWORD kParentStyle = WS_POPUP | WS_CLIPCHILDREN;
+constexpr DWORD kParentExtendedStyle = WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
 
 LRESULT CALLBACK ParentProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -37,7 +40,7 @@ bool RegisterParentClass()
 SIZE OuterSize(int32 width, int32 height)
 {
   RECT bounds{0, 0, width, height};
-  AdjustWindowRect(&bounds, kParentStyle, FALSE);
+  AdjustWindowRectEx(&bounds, kParentStyle, FALSE, kParentExtendedStyle);
   return {bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
@@ -64,11 +67,11 @@ std::unique_ptr<EditorSession> EditorSession::Open(PluginSession& plugin, std::s
   if (!RegisterParentClass())
     return fail("the host's window class cannot be registered");
   const SIZE outer = OuterSize(size.right - size.left, size.bottom - size.top);
-  session->mParent = CreateWindowExA(0, kParentClassName, "vst3host editor", kParentStyle, 0, 0, outer.cx, outer.cy,
-                                     nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  session->mParent = CreateWindowExA(kParentExtendedStyle, kParentClassName, "vst3host editor", kParentStyle, 0, 0,
+                                     outer.cx, outer.cy, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (session->mParent == nullptr)
     return fail("the host's window cannot be created");
-  ShowWindow(session->mParent, SW_SHOWNORMAL);
+  ShowWindow(session->mParent, SW_SHOWNOACTIVATE);
   session->mView->setFrame(&session->mFrame);
   if (session->mView->attached(session->mParent, kPlatformTypeHWND) != kResultTrue)
     return fail("the view refused to attach");
@@ -212,6 +215,9 @@ std::optional<Image> EditorSession::readBackBuffer() const
   const std::size_t row = static_cast<std::size_t>(size.cx) * 4;
   for (int y = 0; y < size.cy; ++y)
     std::copy_n(&bottomUp[(size.cy - 1 - y) * row], row, &image.rgba[y * row]);
+  // A window shows no transparency, whatever the buffer's alpha holds.
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+    image.rgba[i] = 255;
   return image;
 }
 
@@ -221,64 +227,75 @@ bool EditorSession::resizeParent(int32 width, int32 height)
   return SetWindowPos(mParent, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) != 0;
 }
 
-void EditorSession::holdKeys(WPARAM keys)
+POINT EditorSession::cursor() const
 {
-  BYTE state[256];
-  GetKeyboardState(state);
-  state[VK_SHIFT] = (keys & MK_SHIFT) != 0 ? 0x80 : 0;
-  state[VK_CONTROL] = (keys & MK_CONTROL) != 0 ? 0x80 : 0;
-  SetKeyboardState(state);
+  POINT at{};
+  GetCursorPos(&at);
+  ScreenToClient(mEditor, &at);
+  return at;
 }
 
-void EditorSession::send(UINT message, int x, int y, WPARAM buttons, WPARAM keys)
+void EditorSession::placeCursor(int x, int y)
 {
-  holdKeys(keys);
-  SendMessageA(mEditor, message, buttons | keys, PointParameter(x, y));
-  holdKeys(0);
+  POINT screen{x, y};
+  ClientToScreen(mEditor, &screen);
+  SetCursorPos(screen.x, screen.y);
 }
 
-void EditorSession::mouseDown(int x, int y, WPARAM keys) { send(WM_LBUTTONDOWN, x, y, MK_LBUTTON, keys); }
+void EditorSession::send(UINT message, POINT at, WPARAM buttons, WPARAM keys)
+{
+  SendMessageA(mEditor, message, buttons | keys, PointParameter(at.x, at.y));
+}
 
-void EditorSession::mouseMove(int x, int y, WPARAM keys) { send(WM_MOUSEMOVE, x, y, MK_LBUTTON, keys); }
+void EditorSession::mouseDown(int x, int y, WPARAM keys)
+{
+  placeCursor(x, y);
+  send(WM_LBUTTONDOWN, {x, y}, MK_LBUTTON, keys);
+}
 
-void EditorSession::mouseUp(int x, int y, WPARAM keys) { send(WM_LBUTTONUP, x, y, 0, keys); }
+void EditorSession::mouseMoveBy(int dx, int dy, WPARAM keys, int step)
+{
+  while (dx != 0 || dy != 0)
+  {
+    const int stepX = std::clamp(dx, -step, step);
+    const int stepY = std::clamp(dy, -step, step);
+    const POINT from = cursor();
+    placeCursor(from.x + stepX, from.y + stepY);
+    send(WM_MOUSEMOVE, {from.x + stepX, from.y + stepY}, MK_LBUTTON, keys);
+    dx -= stepX;
+    dy -= stepY;
+  }
+}
+
+void EditorSession::mouseUp(WPARAM keys) { send(WM_LBUTTONUP, cursor(), 0, keys); }
+
+void EditorSession::drag(int x, int y, int dx, int dy, WPARAM keys, int step)
+{
+  mouseDown(x, y, keys);
+  mouseMoveBy(dx, dy, keys, step);
+  mouseUp(keys);
+}
+
+void EditorSession::hover(int x, int y)
+{
+  placeCursor(x, y);
+  send(WM_MOUSEMOVE, {x, y}, 0, 0);
+}
 
 void EditorSession::doubleClick(int x, int y, WPARAM keys)
 {
   // The order Windows delivers a double-click in.
   mouseDown(x, y, keys);
-  mouseUp(x, y, keys);
-  send(WM_LBUTTONDBLCLK, x, y, MK_LBUTTON, keys);
-  mouseUp(x, y, keys);
+  mouseUp(keys);
+  send(WM_LBUTTONDBLCLK, {x, y}, MK_LBUTTON, keys);
+  mouseUp(keys);
 }
 
 void EditorSession::rightClick(int x, int y)
 {
-  send(WM_RBUTTONDOWN, x, y, MK_RBUTTON, 0);
-  send(WM_RBUTTONUP, x, y, 0, 0);
-}
-
-void EditorSession::drag(int fromX, int fromY, int toX, int toY, WPARAM keys)
-{
-  dragThrough({{fromX, fromY}, {toX, toY}}, keys);
-}
-
-void EditorSession::dragThrough(const std::vector<POINT>& points, WPARAM keys)
-{
-  if (points.empty())
-    return;
-  mouseDown(points.front().x, points.front().y, keys);
-  POINT at = points.front();
-  for (const POINT& target : points)
-  {
-    while (at.x != target.x || at.y != target.y)
-    {
-      at.x += target.x > at.x ? 1 : target.x < at.x ? -1 : 0;
-      at.y += target.y > at.y ? 1 : target.y < at.y ? -1 : 0;
-      mouseMove(at.x, at.y, keys);
-    }
-  }
-  mouseUp(at.x, at.y, keys);
+  placeCursor(x, y);
+  send(WM_RBUTTONDOWN, {x, y}, MK_RBUTTON, 0);
+  send(WM_RBUTTONUP, {x, y}, 0, 0);
 }
 
 void EditorSession::wheel(int x, int y, int delta, WPARAM keys)
@@ -286,10 +303,9 @@ void EditorSession::wheel(int x, int y, int delta, WPARAM keys)
   // The wheel message carries screen coordinates.
   POINT screen{x, y};
   ClientToScreen(mEditor, &screen);
-  holdKeys(keys);
+  SetCursorPos(screen.x, screen.y);
   SendMessageA(mEditor, WM_MOUSEWHEEL,
                MAKEWPARAM(static_cast<WORD>(keys), static_cast<WORD>(static_cast<short>(delta))),
                PointParameter(screen.x, screen.y));
-  holdKeys(0);
 }
 } // namespace vst3host

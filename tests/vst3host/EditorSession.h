@@ -54,19 +54,24 @@ public:
   // no paint came within the time.
   std::optional<Image> screenshot(int timeoutMilliseconds = 5000);
 
-  // Input as a person gives it, in editor window pixels. `keys` adds MK_SHIFT or
-  // MK_CONTROL to the message, and the key is held in the thread's keyboard state
-  // meanwhile.
+  // Input as a person gives it, in editor window pixels: the system cursor is put
+  // where the pointer is, and moves go from wherever the cursor is then (a plug-in
+  // that holds the cursor in place during a drag sees what it would see of a real
+  // mouse). `keys` adds MK_SHIFT or MK_CONTROL to the messages.
   void mouseDown(int x, int y, WPARAM keys = 0);
-  void mouseMove(int x, int y, WPARAM keys = 0);
-  void mouseUp(int x, int y, WPARAM keys = 0);
+  // Moves the cursor by (dx, dy) in steps of at most `step` pixels along each axis,
+  // the left button held.
+  void mouseMoveBy(int dx, int dy, WPARAM keys = 0, int step = 1);
+  // Moves the cursor without a button (hovering).
+  void hover(int x, int y);
+  // Releases the left button where the cursor is.
+  void mouseUp(WPARAM keys = 0);
+  void drag(int x, int y, int dx, int dy, WPARAM keys = 0, int step = 1);
   void doubleClick(int x, int y, WPARAM keys = 0);
   void rightClick(int x, int y);
-  // A press, moves in steps of at most one pixel to (toX, toY), and a release.
-  void drag(int fromX, int fromY, int toX, int toY, WPARAM keys = 0);
-  // Pressed at the start, moves through the points, released at the last one.
-  void dragThrough(const std::vector<POINT>& points, WPARAM keys = 0);
   void wheel(int x, int y, int delta, WPARAM keys = 0);
+  // The cursor's position in editor window pixels.
+  POINT cursor() const;
 
   // Removed, frame withdrawn, view released, parent window destroyed. Runs at
   // destruction when not called before.
@@ -76,8 +81,8 @@ private:
   EditorSession() = default;
   static LRESULT CALLBACK EditorProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   bool resizeParent(int32 width, int32 height);
-  void send(UINT message, int x, int y, WPARAM buttons, WPARAM keys);
-  void holdKeys(WPARAM keys);
+  void placeCursor(int x, int y);
+  void send(UINT message, POINT at, WPARAM buttons, WPARAM keys);
   std::optional<Image> readBackBuffer() const;
 
   PlugFrame mFrame{[this](int32 width, int32 height) { return resizeParent(width, height); }};

@@ -64,7 +64,9 @@ TEST_F(EditorSessionTest, OpensTheViewInAWindowOfItsSizeAndReadsBackWhatItPainte
 
 TEST_F(EditorSessionTest, FollowsTheViewsResizeRequestWithTheParentWindow)
 {
-  mEditor->mouseDown(10, 10);
+  mEditor->drag(10, 10, 30, -5);
+  EXPECT_EQ(mEditor->cursor().x, 40) << "the system cursor moved with the pointer";
+  EXPECT_EQ(mEditor->cursor().y, 5);
   mEditor->pump(50);
   ASSERT_EQ(mEditor->frame().requests().size(), 1u);
   EXPECT_EQ(mEditor->frame().requests()[0].right, 400);

@@ -13,6 +13,7 @@
 
 #if defined(_WIN32)
 #include "EditorSession.h"
+#include "EditorState.h"
 #endif
 
 #include <cstdio>
@@ -156,30 +157,6 @@ int Render(const std::shared_ptr<Vst3Module>& module, int argc, char** argv)
   return 0;
 }
 #if defined(_WIN32)
-// MORVANTE's state begins with the editor's width, height (int32) and draw scale
-// (float32); a state with them set opens the editor at that scale.
-bool SetEditorScale(PluginSession& session, float scale, std::string* error)
-{
-  auto state = session.componentState();
-  if (!state || state->size() < 12)
-  {
-    *error = "the component state holds no editor state";
-    return false;
-  }
-  const std::int32_t width = 800;
-  const std::int32_t height = 303;
-  std::memcpy(state->data(), &width, 4);
-  std::memcpy(state->data() + 4, &height, 4);
-  std::memcpy(state->data() + 8, &scale, 4);
-  MemoryStream stream(*state);
-  if (session.setComponentState(&stream) != kResultOk)
-  {
-    *error = "the component refused the state";
-    return false;
-  }
-  return true;
-}
-
 int Screenshot(const std::shared_ptr<Vst3Module>& module, int argc, char** argv)
 {
   if (argc != 4 && !(argc == 6 && std::strcmp(argv[4], "--scale") == 0))
@@ -189,7 +166,7 @@ int Screenshot(const std::shared_ptr<Vst3Module>& module, int argc, char** argv)
     return Usage();
   std::string error;
   auto session = PluginSession::Open(module, kHostName, &error);
-  if (session && argc == 6 && !SetEditorScale(*session, scale, &error))
+  if (session && argc == 6 && !SetEditorState(*session, 800, 303, scale, &error))
     session.reset();
   auto editor = session ? EditorSession::Open(*session, &error) : nullptr;
   const auto image = editor ? editor->screenshot() : std::nullopt;
