@@ -2,19 +2,11 @@
 
 #include "X11Input.h"
 
-#include <algorithm>
 #include <thread>
 
 void LinuxEditorTest::SetUp()
 {
-  // A server that resets as its last client leaves refuses connections for a few
-  // milliseconds.
-  for (int attempt = 0; attempt < 50 && mDisplay == nullptr; ++attempt)
-  {
-    mDisplay = XOpenDisplay(nullptr);
-    if (mDisplay == nullptr)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  mDisplay = vst3host::OpenDisplay();
   ASSERT_NE(mDisplay, nullptr) << "these tests need an X display (DISPLAY)";
   mInput = std::make_unique<vst3host::XTestInput>(mDisplay);
   ASSERT_TRUE(mInput->available()) << "the X server has no XTest extension";
@@ -72,15 +64,7 @@ void LinuxEditorTest::Drag(int x, int y, int dx, int dy, unsigned keys, int step
   MoveTo(x, y);
   mInput->holdKeys(keys);
   Press();
-  while (dx != 0 || dy != 0)
-  {
-    const int stepX = std::clamp(dx, -step, step);
-    const int stepY = std::clamp(dy, -step, step);
-    mInput->moveBy(stepX, stepY);
-    dx -= stepX;
-    dy -= stepY;
-    Pump(1);
-  }
+  mInput->moveInSteps(dx, dy, step, [this] { Pump(1); });
   Release();
   mInput->holdKeys(vst3host::XTestInput::kNoKeys);
 }

@@ -14,18 +14,6 @@ constexpr auto kDoubleClickTime = std::chrono::milliseconds(450);
 // Input is handled by the editor within this time of the run loop.
 constexpr int kHandlingMs = 5;
 
-Display* OpenDisplay()
-{
-  // A server that resets as its last client leaves refuses connections for a few
-  // milliseconds.
-  for (int attempt = 0; attempt < 50; ++attempt)
-  {
-    if (Display* display = XOpenDisplay(nullptr))
-      return display;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return nullptr;
-}
 } // namespace
 
 std::unique_ptr<X11EditorSession> X11EditorSession::Open(PluginSession& plugin, std::string* error)
@@ -202,15 +190,7 @@ void X11EditorSession::mouseDown(int x, int y, unsigned keys)
 void X11EditorSession::mouseMoveBy(int dx, int dy, unsigned keys, int step)
 {
   mInput->holdKeys(keys);
-  while (dx != 0 || dy != 0)
-  {
-    const int stepX = std::clamp(dx, -step, step);
-    const int stepY = std::clamp(dy, -step, step);
-    mInput->moveBy(stepX, stepY);
-    dx -= stepX;
-    dy -= stepY;
-    pump(1);
-  }
+  mInput->moveInSteps(dx, dy, step, [this] { pump(1); });
   pump(kHandlingMs);
 }
 

@@ -2,9 +2,23 @@
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace vst3host
 {
+Display* OpenDisplay()
+{
+  for (int attempt = 0; attempt < 50; ++attempt)
+  {
+    if (Display* display = XOpenDisplay(nullptr))
+      return display;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return nullptr;
+}
+
 XTestInput::XTestInput(Display* display)
   : mDisplay(display)
 {
@@ -26,6 +40,19 @@ void XTestInput::moveBy(int dx, int dy)
 {
   XTestFakeRelativeMotionEvent(mDisplay, dx, dy, CurrentTime);
   XSync(mDisplay, False);
+}
+
+void XTestInput::moveInSteps(int dx, int dy, int step, const std::function<void()>& afterEachStep)
+{
+  while (dx != 0 || dy != 0)
+  {
+    const int stepX = std::clamp(dx, -step, step);
+    const int stepY = std::clamp(dy, -step, step);
+    moveBy(stepX, stepY);
+    dx -= stepX;
+    dy -= stepY;
+    afterEachStep();
+  }
 }
 
 void XTestInput::press(unsigned int button)

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <X11/Xlib.h>
+#include <functional>
 
 namespace vst3host
 {
+// A connection to the display (DISPLAY), null when there is none. A server that
+// resets as its last client leaves refuses connections for a few milliseconds:
+// it is tried again for up to a second.
+Display* OpenDisplay();
+
 // Input as a person gives it on X11, through the XTest extension of the host's
 // display connection: the server moves the one pointer and presses buttons and
 // keys, and delivers the events to whichever window is under the pointer (or
@@ -29,6 +35,9 @@ public:
   void moveTo(Window window, int x, int y);
   // The pointer by (dx, dy) from wherever it is now.
   void moveBy(int dx, int dy);
+  // The pointer by (dx, dy) in steps of at most `step` pixels along each axis,
+  // `afterEachStep` called after each (the host lets the editor handle it).
+  void moveInSteps(int dx, int dy, int step, const std::function<void()>& afterEachStep);
   void press(unsigned int button);
   void release(unsigned int button);
   void holdKeys(unsigned keys);
