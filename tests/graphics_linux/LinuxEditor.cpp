@@ -8,6 +8,7 @@ void LinuxEditorTest::SetUp()
 {
   mDisplay = vst3host::OpenDisplay();
   ASSERT_NE(mDisplay, nullptr) << "these tests need an X display (DISPLAY)";
+  vst3host::KeepGLDriverLoaded();
   mInput = std::make_unique<vst3host::XTestInput>(mDisplay);
   ASSERT_TRUE(mInput->available()) << "the X server has no XTest extension";
   mParent = XCreateSimpleWindow(mDisplay, DefaultRootWindow(mDisplay), 0, 0, 1600, 606, 0, 0, 0);

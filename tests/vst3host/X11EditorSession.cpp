@@ -1,5 +1,6 @@
 #include "X11EditorSession.h"
 
+#include <GL/glx.h>
 #include <X11/Xutil.h>
 #include <algorithm>
 #include <thread>
@@ -16,6 +17,25 @@ constexpr int kHandlingMs = 5;
 
 } // namespace
 
+void KeepGLDriverLoaded()
+{
+  // A context that exists until the process ends holds the driver.
+  static const bool loaded = []
+  {
+    Display* display = OpenDisplay();
+    if (display == nullptr)
+      return false;
+    int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, None};
+    XVisualInfo* visual = glXChooseVisual(display, DefaultScreen(display), attributes);
+    if (visual == nullptr)
+      return false;
+    const GLXContext context = glXCreateContext(display, visual, nullptr, True);
+    XFree(visual);
+    return context != nullptr;
+  }();
+  static_cast<void>(loaded);
+}
+
 std::unique_ptr<X11EditorSession> X11EditorSession::Open(PluginSession& plugin, std::string* error)
 {
   const auto fail = [error](const char* reason) -> std::unique_ptr<X11EditorSession>
@@ -28,6 +48,7 @@ std::unique_ptr<X11EditorSession> X11EditorSession::Open(PluginSession& plugin, 
   session->mDisplay = OpenDisplay();
   if (session->mDisplay == nullptr)
     return fail("no X display (DISPLAY)");
+  KeepGLDriverLoaded();
   session->mInput = std::make_unique<XTestInput>(session->mDisplay);
   if (!session->mInput->available())
     return fail("the X server has no XTest extension");

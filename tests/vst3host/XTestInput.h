@@ -10,6 +10,12 @@ namespace vst3host
 // it is tried again for up to a second.
 Display* OpenDisplay();
 
+// Loads the display's OpenGL driver for the rest of the process, as a host whose
+// own interface draws with OpenGL has it. Editors then open and close without
+// the driver being unloaded each time its last connection closes, which also
+// keeps its code known to the leak checker of the sanitizer builds.
+void KeepGLDriverLoaded();
+
 // Input as a person gives it on X11, through the XTest extension of the host's
 // display connection: the server moves the one pointer and presses buttons and
 // keys, and delivers the events to whichever window is under the pointer (or
