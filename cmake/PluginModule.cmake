@@ -1,17 +1,27 @@
 set(MORVANTE_EDITOR_FONT /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf
     CACHE FILEPATH "Roboto Regular (Debian's fonts-roboto-unhinted): the editor's font and that of its images' texts")
 
-# Embeds the editor's images and font in a Windows binary as module resources.
+# Embeds the editor's images and font in a binary: on Windows as module resources
+# through the resource script, elsewhere through the assembler into a table of the
+# same stored names and types.
 function(morvante_embed_editor_resources target)
-  set(script ${PROJECT_SOURCE_DIR}/resources/EditorResources.rc)
-  get_filename_component(font_directory ${MORVANTE_EDITOR_FONT} DIRECTORY)
-  target_sources(${target} PRIVATE ${script})
-  # windres looks for the files named in the script in the include directories.
-  target_include_directories(${target} PRIVATE $<$<COMPILE_LANGUAGE:RC>:${PROJECT_SOURCE_DIR}/resources
-                                               ${font_directory}>)
   set(images BG@2x.png KNOB@2x.png SWITCH@2x.png)
   list(TRANSFORM images PREPEND ${PROJECT_SOURCE_DIR}/resources/)
-  set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS "${images};${MORVANTE_EDITOR_FONT}")
+  if(WIN32)
+    set(script ${PROJECT_SOURCE_DIR}/resources/EditorResources.rc)
+    get_filename_component(font_directory ${MORVANTE_EDITOR_FONT} DIRECTORY)
+    target_sources(${target} PRIVATE ${script})
+    # windres looks for the files named in the script in the include directories.
+    target_include_directories(${target} PRIVATE $<$<COMPILE_LANGUAGE:RC>:${PROJECT_SOURCE_DIR}/resources
+                                                 ${font_directory}>)
+  else()
+    set(script ${PROJECT_SOURCE_DIR}/resources/EditorResources.cpp)
+    target_sources(${target} PRIVATE ${script})
+    set_property(SOURCE ${script} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_DEFINITIONS
+                 MORVANTE_RESOURCE_DIR="${PROJECT_SOURCE_DIR}/resources" MORVANTE_FONT_FILE="${MORVANTE_EDITOR_FONT}")
+  endif()
+  set_property(SOURCE ${script} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS
+               ${images} ${MORVANTE_EDITOR_FONT})
 endfunction()
 
 # A deliverable's loadable module: the binary named MORVANTE in `directory`, with
@@ -30,6 +40,7 @@ function(morvante_plugin_module target directory windows_suffix exports_map)
     morvante_embed_editor_resources(${target})
     set_target_properties(${target} PROPERTIES SUFFIX ${windows_suffix})
   else()
+    morvante_embed_editor_resources(${target})
     set_target_properties(${target} PROPERTIES SUFFIX ".so")
     target_link_options(${target} PRIVATE -Wl,--version-script=${exports_map} -Wl,--no-undefined)
   endif()

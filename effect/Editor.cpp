@@ -9,6 +9,10 @@
 #ifdef _WIN32
 #include "IGraphicsWin.h"
 #include "ModuleHandle.h"
+#elif defined(__linux__)
+#include "IGraphicsLinux.h"
+#else
+#error "The editor has no window system binding for this platform"
 #endif
 
 #include <iterator>
@@ -32,16 +36,15 @@ constexpr int kSwitchFrames = 2;
 constexpr float kResizerSize = 20.0f;
 } // namespace
 
-iplug::IGraphics* CreateEditorGraphics([[maybe_unused]] iplug::IGEditorDelegate& plugin)
+iplug::IGraphics* CreateEditorGraphics(iplug::IGEditorDelegate& plugin)
 {
 #ifdef _WIN32
   auto* graphics = new iplug::IGraphicsWin(plugin, kEditorWidth, kEditorHeight, kEditorFPS, 1.0f);
   graphics->mModuleHandle = gModuleHandle;
   return graphics;
-#else
-  // The Linux window system binding is not written yet: there the host gets no
-  // editor (the plug-in still reports one, as its configuration says).
-  return nullptr;
+#elif defined(__linux__)
+  // The editor's images and font are the module's own embedded resources.
+  return new iplug::IGraphicsLinux(plugin, kEditorWidth, kEditorHeight, kEditorFPS, 1.0f);
 #endif
 }
 

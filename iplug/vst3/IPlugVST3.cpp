@@ -201,6 +201,10 @@ IPlugView* PLUGIN_API IPlugVST3::createView(FIDString name)
   return mView;
 }
 
+#if defined(__linux__)
+Linux::IRunLoop* IPlugVST3::GetHostRunLoop() const { return mView != nullptr ? mView->GetRunLoop() : nullptr; }
+#endif
+
 void IPlugVST3::ViewDestroyed(IPlugVST3View* view)
 {
   if (mView == view)

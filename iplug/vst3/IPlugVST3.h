@@ -8,6 +8,10 @@
 #include "pluginterfaces/ChannelContext.h"
 #include "pluginterfaces/EditController.h"
 
+#if defined(__linux__)
+#include "HostRunLoopProvider.h"
+#endif
+
 namespace iplug
 {
 class IPlugVST3View;
@@ -21,6 +25,10 @@ class IPlugVST3 : public IPlugAPIBase,
                   public Steinberg::Vst::SingleComponentEffect,
                   public Steinberg::Vst::IMidiMapping,
                   public Steinberg::Vst::ChannelContext::IInfoListener
+#if defined(__linux__)
+  ,
+                  public IHostRunLoopProvider
+#endif
 {
 public:
   IPlugVST3(const InstanceContext& context, const PluginConfig& config);
@@ -75,6 +83,11 @@ public:
 
   // Called by the view as it goes.
   void ViewDestroyed(IPlugVST3View* view);
+
+#if defined(__linux__)
+  // The run loop of the attached view's frame.
+  Steinberg::Linux::IRunLoop* GetHostRunLoop() const override;
+#endif
 
 protected:
   void SendParameterValueFromUI(std::int32_t paramIdx, double normalizedValue) override;

@@ -16,8 +16,9 @@ bool IsSupportedPlatformType([[maybe_unused]] FIDString type)
 {
 #if defined(_WIN32)
   return type != nullptr && std::strcmp(type, kPlatformTypeHWND) == 0;
+#elif defined(__linux__)
+  return type != nullptr && std::strcmp(type, kPlatformTypeX11EmbedWindowID) == 0;
 #else
-  // The editor has no window of its own on other platforms yet.
   return false;
 #endif
 }
@@ -54,9 +55,18 @@ tresult PLUGIN_API IPlugVST3View::attached(void* parent, FIDString type)
     return kInvalidArgument;
   if (isAttached() || isPlatformTypeSupported(type) != kResultTrue)
     return kResultFalse;
+  // Linux hosts implement the run loop on the frame they gave; the editor takes
+  // it while it is open.
+  if (IPlugFrame* frame = getFrame())
+  {
+    Linux::IRunLoop* runLoop = nullptr;
+    if (frame->queryInterface(Linux::IRunLoop::iid.toTUID(), reinterpret_cast<void**>(&runLoop)) == kResultOk)
+      mRunLoop = IPtr<Linux::IRunLoop>::adopt(runLoop);
+  }
   if (mPlug.OpenEditor(parent) == nullptr)
   {
     mPlug.CloseEditor();
+    mRunLoop.reset();
     return kResultFalse;
   }
   CPluginView::attached(parent, type);
@@ -73,6 +83,7 @@ tresult PLUGIN_API IPlugVST3View::removed()
   if (!isAttached())
     return kResultFalse;
   mPlug.CloseEditor();
+  mRunLoop.reset();
   return CPluginView::removed();
 }
 

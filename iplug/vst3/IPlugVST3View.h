@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CPluginView.h"
+#include "IPtr.h"
+#include "pluginterfaces/LinuxRunLoop.h"
 
 namespace iplug
 {
@@ -18,10 +20,11 @@ public:
   explicit IPlugVST3View(IPlugVST3& plug);
   ~IPlugVST3View() override;
 
-  // "HWND" on Windows; no other platform yet.
+  // "HWND" on Windows, "X11EmbedWindowID" on Linux.
   Steinberg::tresult PLUGIN_API isPlatformTypeSupported(Steinberg::FIDString type) override;
   // Opens the editor in `parent`; asks the frame for the editor's size when it opens
-  // at another size than the host was told.
+  // at another size than the host was told. On Linux the frame must offer the
+  // host's run loop, which the editor's input and redraws go through.
   Steinberg::tresult PLUGIN_API attached(void* parent, Steinberg::FIDString type) override;
   Steinberg::tresult PLUGIN_API removed() override;
   Steinberg::tresult PLUGIN_API getSize(Steinberg::ViewRect* size) override;
@@ -32,10 +35,15 @@ public:
   // The editor's window changed its size: the host's frame is asked to follow.
   void ResizeFromEditor(int windowWidth, int windowHeight);
 
+  // The run loop the frame offered when the view was attached (Linux hosts); null
+  // when detached or none was offered.
+  Steinberg::Linux::IRunLoop* GetRunLoop() const { return mRunLoop.get(); }
+
 private:
   // The open editor's window size, else the size it will open with.
   Steinberg::ViewRect EditorSize() const;
 
   IPlugVST3& mPlug;
+  Steinberg::IPtr<Steinberg::Linux::IRunLoop> mRunLoop;
 };
 } // namespace iplug

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Linux bundle: the binary exports exactly the module's entry points,
-# resolves every library it needs, and Ardour's own VST3 scanner finds the effect.
+# resolves every library it needs (the editor's X11 and OpenGL among them), and
+# Ardour's own VST3 scanner finds the effect.
 set -euo pipefail
 bundle=$1
 binary="$bundle/Contents/x86_64-linux/MORVANTE.so"
@@ -15,6 +16,13 @@ if ldd "$binary" | grep -q "not found"; then
   ldd "$binary"
   status=1
 fi
+needed=$(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
+for library in libX11.so.6 libGLX.so.0 libOpenGL.so.0; do
+  if ! grep -qF "$library" <<<"$needed"; then
+    echo "the editor's $library is not linked: $needed"
+    status=1
+  fi
+done
 
 scanner=/usr/lib/ardour7/ardour-vst3-scanner
 work=$(mktemp -d)

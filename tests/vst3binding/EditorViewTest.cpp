@@ -7,6 +7,10 @@
 #include "MORVANTE.h"
 #include "PlugFrame.h"
 
+#if defined(__linux__)
+#include "RunLoop.h"
+#endif
+
 #include <gtest/gtest.h>
 
 using namespace Steinberg;
@@ -16,10 +20,13 @@ namespace
 {
 constexpr ParamID kVolume = 5;
 
+// The parent window type of this platform, and one of another.
 #if defined(_WIN32)
-constexpr bool kHwndSupported = true;
+constexpr FIDString kWindowType = kPlatformTypeHWND;
+constexpr FIDString kOtherWindowType = kPlatformTypeX11EmbedWindowID;
 #else
-constexpr bool kHwndSupported = false;
+constexpr FIDString kWindowType = kPlatformTypeX11EmbedWindowID;
+constexpr FIDString kOtherWindowType = kPlatformTypeHWND;
 #endif
 
 class EditorView : public ::testing::Test
@@ -60,21 +67,16 @@ protected:
     return size;
   }
 
-  // Attaches where the platform has a window type; elsewhere the test is skipped.
   bool Attach()
   {
-    if (!kHwndSupported)
-      return false;
-    EXPECT_EQ(mView->attached(&mParentWindow, kPlatformTypeHWND), kResultTrue);
+    EXPECT_EQ(mView->attached(&mParentWindow, kWindowType), kResultTrue);
     return mPlugin->GetUI() != nullptr;
   }
 
-  // The open editor: through the view where the platform has a window type, else
-  // opened by the delegate directly, as the binding would.
+  // The open editor, through the view.
   FakeGraphics& OpenEditor()
   {
-    if (!Attach())
-      mPlugin->OpenEditor(&mParentWindow);
+    EXPECT_TRUE(Attach());
     return Graphics();
   }
 
@@ -140,12 +142,12 @@ TEST_F(EditorView, AnswersTheStartSizeAndKeepsHostSizesWithinTheLimits)
 TEST_F(EditorView, SupportsTheWindowTypeOfItsPlatformOnly)
 {
   ASSERT_TRUE(CreateView());
-  EXPECT_EQ(mView->isPlatformTypeSupported(kPlatformTypeHWND), kHwndSupported ? kResultTrue : kResultFalse);
-  EXPECT_EQ(mView->isPlatformTypeSupported(kPlatformTypeX11EmbedWindowID), kResultFalse);
+  EXPECT_EQ(mView->isPlatformTypeSupported(kWindowType), kResultTrue);
+  EXPECT_EQ(mView->isPlatformTypeSupported(kOtherWindowType), kResultFalse);
   EXPECT_EQ(mView->isPlatformTypeSupported("NSView"), kResultFalse);
   EXPECT_EQ(mView->isPlatformTypeSupported(nullptr), kResultFalse);
   EXPECT_EQ(mView->attached(&mParentWindow, "NSView"), kResultFalse);
-  EXPECT_EQ(mView->attached(nullptr, kPlatformTypeHWND), kInvalidArgument);
+  EXPECT_EQ(mView->attached(nullptr, kWindowType), kInvalidArgument);
   EXPECT_EQ(mPlugin->GetUI(), nullptr);
   EXPECT_EQ(mView->removed(), kResultFalse) << "nothing attached";
 }
@@ -175,18 +177,33 @@ TEST_F(EditorView, AClosedEditorAnnouncesTheSizeItWillOpenWith)
 TEST_F(EditorView, OpensAndClosesTheEditorWithTheHostsWindow)
 {
   ASSERT_TRUE(CreateView());
-  if (!Attach())
-    GTEST_SKIP() << "no window type on this platform";
+  ASSERT_TRUE(Attach());
   EXPECT_TRUE(Graphics().WindowIsOpen());
   EXPECT_GT(Graphics().NControls(), 0) << "the layout ran";
   ExpectSize(Size(), 800, 303);
   EXPECT_TRUE(mFrame.requests().empty()) << "the editor opened at the announced size";
-  EXPECT_EQ(mView->attached(&mParentWindow, kPlatformTypeHWND), kResultFalse) << "already attached";
+  EXPECT_EQ(mView->attached(&mParentWindow, kWindowType), kResultFalse) << "already attached";
 
   EXPECT_EQ(mView->removed(), kResultOk);
   EXPECT_EQ(mPlugin->GetUI(), nullptr);
   EXPECT_EQ(mView->removed(), kResultFalse);
 }
+
+#if defined(__linux__)
+TEST_F(EditorView, TheEditorTakesTheRunLoopOfTheFrameWhileAttached)
+{
+  vst3host::RunLoop loop;
+  mFrame.offerRunLoop(&loop);
+  ASSERT_TRUE(CreateView());
+  EXPECT_EQ(mPlugin->GetHostRunLoop(), nullptr);
+  ASSERT_TRUE(Attach());
+  EXPECT_EQ(mPlugin->GetHostRunLoop(), &loop);
+  EXPECT_EQ(loop.references(), 1);
+  mView->removed();
+  EXPECT_EQ(mPlugin->GetHostRunLoop(), nullptr);
+  EXPECT_EQ(loop.references(), 0);
+}
+#endif
 
 TEST_F(EditorView, TheEditorsRescalingAsksTheFrameAndSurvivesReopening)
 {
@@ -198,8 +215,6 @@ TEST_F(EditorView, TheEditorsRescalingAsksTheFrameAndSurvivesReopening)
   Graphics().ResizeEditor(800, 303, 2.0f);
   EXPECT_EQ(mFrame.requests().size(), 1u) << "no change, no request";
 
-  if (!kHwndSupported)
-    GTEST_SKIP() << "no window type on this platform";
   mView->removed();
   ExpectSize(Size(), 1600, 606); // closed, it remembers the scale
   ASSERT_TRUE(Attach());
@@ -212,8 +227,6 @@ TEST_F(EditorView, AStateLoadedBetweenSizeQueryAndOpeningAsksTheFrame)
 {
   ASSERT_TRUE(CreateView());
   ExpectSize(Size(), 800, 303);
-  if (!kHwndSupported)
-    GTEST_SKIP() << "no window type on this platform";
   iplug::IStateBuffer state;
   state.Put(std::int32_t{800});
   state.Put(std::int32_t{303});
@@ -242,8 +255,7 @@ TEST_F(EditorView, AStateLoadedIntoTheOpenEditorAsksTheFrame)
 TEST_F(EditorView, ReleasingAnAttachedViewClosesTheEditor)
 {
   ASSERT_TRUE(CreateView());
-  if (!Attach())
-    GTEST_SKIP() << "no window type on this platform";
+  ASSERT_TRUE(Attach());
   mView->release();
   mView = nullptr;
   EXPECT_EQ(mPlugin->GetUI(), nullptr);

@@ -16,4 +16,15 @@ tresult PLUGIN_API PlugFrame::resizeView(IPlugView* view, ViewRect* newSize)
     return kResultFalse;
   return view->onSize(newSize);
 }
+
+tresult PLUGIN_API PlugFrame::queryInterface(const TUID iid, void** obj)
+{
+  if (obj != nullptr && mRunLoop != nullptr && iidEqual(iid, Linux::IRunLoop::iid.toTUID()))
+  {
+    mRunLoop->addRef();
+    *obj = mRunLoop;
+    return kResultOk;
+  }
+  return HostObject::queryInterface(iid, obj);
+}
 } // namespace vst3host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostObject.h"
+#include "pluginterfaces/LinuxRunLoop.h"
 #include "pluginterfaces/PlugView.h"
 
 #include <functional>
@@ -10,7 +11,8 @@ namespace vst3host
 {
 // The host's frame around a view. A resize request is recorded, the parent window
 // follows (through the function the editor session gives) and the view is told its
-// new size with onSize, as hosts answer it.
+// new size with onSize, as hosts answer it. Linux hosts implement their run loop
+// on the frame: a loop given with offerRunLoop is answered for IRunLoop.
 class PlugFrame : public HostObject<IPlugFrame>
 {
 public:
@@ -20,10 +22,14 @@ public:
   const std::vector<ViewRect>& requests() const { return mRequests; }
   void clear() { mRequests.clear(); }
 
+  void offerRunLoop(Linux::IRunLoop* runLoop) { mRunLoop = runLoop; }
+
   tresult PLUGIN_API resizeView(IPlugView* view, ViewRect* newSize) override;
+  tresult PLUGIN_API queryInterface(const TUID iid, void** obj) override;
 
 private:
   ResizeParent mResizeParent;
   std::vector<ViewRect> mRequests;
+  Linux::IRunLoop* mRunLoop = nullptr;
 };
 } // namespace vst3host
