@@ -1,11 +1,14 @@
 #include "IPlugVST3.h"
 
+#include "IPlugVST3View.h"
 #include "String16.h"
 #include "pluginterfaces/BStream.h"
+#include "pluginterfaces/ContextMenu.h"
 #include "pluginterfaces/HostApplication.h"
 #include "pluginterfaces/Speakers.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace iplug
 {
@@ -183,6 +186,42 @@ tresult PLUGIN_API IPlugVST3::setParamNormalized(ParamID id, ParamValue value)
 void IPlugVST3::BeginParamEdit(std::int32_t paramIdx) { beginEdit(static_cast<ParamID>(paramIdx)); }
 
 void IPlugVST3::EndParamEdit(std::int32_t paramIdx) { endEdit(static_cast<ParamID>(paramIdx)); }
+
+IPlugView* PLUGIN_API IPlugVST3::createView(FIDString name)
+{
+  if (!HasUI() || name == nullptr || std::strcmp(name, ViewType::kEditor) != 0 || mView != nullptr)
+    return nullptr;
+  mView = new IPlugVST3View(*this);
+  return mView;
+}
+
+void IPlugVST3::ViewDestroyed(IPlugVST3View* view)
+{
+  if (mView == view)
+    mView = nullptr;
+}
+
+void IPlugVST3::EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight)
+{
+  if (mView != nullptr)
+    mView->ResizeFromEditor(windowWidth, windowHeight);
+}
+
+void IPlugVST3::PopupHostContextMenuForParam(std::int32_t paramIdx, float x, float y)
+{
+  if (mView == nullptr || ParamAt(paramIdx) == nullptr)
+    return;
+  IPtr<IComponentHandler3> handler = Steinberg::queryInterface<IComponentHandler3>(getComponentHandler());
+  if (!handler)
+    return;
+  const ParamID id = static_cast<ParamID>(paramIdx);
+  // The menu comes with one reference for us; these controls add no items to it.
+  if (IContextMenu* menu = handler->createContextMenu(mView, &id))
+  {
+    menu->popup(static_cast<UCoord>(x), static_cast<UCoord>(y));
+    menu->release();
+  }
+}
 
 void IPlugVST3::SendParameterValueFromUI(std::int32_t paramIdx, double normalizedValue)
 {

@@ -10,6 +10,8 @@
 
 namespace iplug
 {
+class IPlugVST3View;
+
 // The framework's VST3 binding: one object that is the host's component, audio
 // processor and edit controller, presenting the plug-in's parameters beside the
 // host's bypass, carrying its state and running its processing frame.
@@ -42,6 +44,8 @@ public:
   Steinberg::tresult PLUGIN_API setComponentState(Steinberg::IBStream* state) override;
   Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
                                                    Steinberg::Vst::ParamValue value) override;
+  // A new view for "editor" when the plug-in has an editor and no view exists.
+  Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) override;
 
   // IMidiMapping: the effect takes no MIDI.
   Steinberg::tresult PLUGIN_API getMidiControllerAssignment(Steinberg::int32 busIndex, Steinberg::int16 channel,
@@ -61,6 +65,15 @@ public:
   void BeginParamEdit(std::int32_t paramIdx) override;
   void EndParamEdit(std::int32_t paramIdx) override;
 
+  // The host's context menu for the parameter, through IComponentHandler3, popped up
+  // at (x, y) in view pixels; nothing when the host offers none.
+  void PopupHostContextMenuForParam(std::int32_t paramIdx, float x, float y) override;
+  // The editor resized its window: the view asks the host's frame to follow.
+  void EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight) override;
+
+  // Called by the view as it goes.
+  void ViewDestroyed(IPlugVST3View* view);
+
 protected:
   void SendParameterValueFromUI(std::int32_t paramIdx, double normalizedValue) override;
 
@@ -75,5 +88,8 @@ private:
   void CreateBuses(const IOConfig& inputs, const IOConfig& outputs);
   void CreateParameters();
   void IdentifyHost(Steinberg::FUnknown* context);
+
+  // The host's view while it has one; the host owns it.
+  IPlugVST3View* mView = nullptr;
 };
 } // namespace iplug

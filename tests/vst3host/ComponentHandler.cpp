@@ -53,7 +53,15 @@ tresult PLUGIN_API ComponentHandler::setDirty(TBool state)
 
 tresult PLUGIN_API ComponentHandler::requestOpenEditor(FIDString) { return kNotImplemented; }
 
-Vst::IContextMenu* PLUGIN_API ComponentHandler::createContextMenu(IPlugView*, const Vst::ParamID*) { return nullptr; }
+Vst::IContextMenu* PLUGIN_API ComponentHandler::createContextMenu(IPlugView* plugView, const Vst::ParamID* paramID)
+{
+  if (plugView == nullptr)
+    return nullptr;
+  auto& menu = mContextMenus.emplace_back(
+    std::make_unique<ContextMenu>(paramID != nullptr ? std::optional(*paramID) : std::nullopt));
+  menu->addRef();
+  return menu.get();
+}
 
 tresult ComponentHandler::record(const Edit& edit)
 {

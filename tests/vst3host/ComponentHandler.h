@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ContextMenu.h"
 #include "HostObject.h"
-#include "pluginterfaces/ContextMenu.h"
 #include "pluginterfaces/EditController.h"
 
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace vst3host
 {
 // The host's side of the edit controller. It records edit gestures and restart
 // requests in the order they arrive; restart requests may come from the audio
-// thread, so the records are guarded.
+// thread, so the records are guarded. The context menus it makes live as long as
+// the handler, so tests can read what the plug-in did with them.
 class ComponentHandler : public HostObject<Vst::IComponentHandler, Vst::IComponentHandler2, Vst::IComponentHandler3>
 {
 public:
@@ -31,6 +33,8 @@ public:
 
   std::vector<Edit> edits() const;
   std::vector<int32> restartFlags() const;
+  // Every menu made, in order (user-interface thread).
+  const std::vector<std::unique_ptr<ContextMenu>>& contextMenus() const { return mContextMenus; }
   bool dirty() const;
   void clear();
 
@@ -45,7 +49,8 @@ public:
   tresult PLUGIN_API startGroupEdit() override { return kResultOk; }
   tresult PLUGIN_API finishGroupEdit() override { return kResultOk; }
 
-  // This host has no context menus.
+  // A new menu for the parameter (or the whole view when paramID is null), with one
+  // reference for the caller; null without a view.
   Vst::IContextMenu* PLUGIN_API createContextMenu(IPlugView* plugView, const Vst::ParamID* paramID) override;
 
 private:
@@ -55,5 +60,6 @@ private:
   std::vector<Edit> mEdits;
   std::vector<int32> mRestartFlags;
   bool mDirty = false;
+  std::vector<std::unique_ptr<ContextMenu>> mContextMenus;
 };
 } // namespace vst3host

@@ -1,11 +1,16 @@
 // A small VST 3 module for testing the host itself: one class, a stereo gain with
 // one parameter ("Gain", normalised n gives the factor 2n) whose component state is
 // that normalised value as a float64. Its module entry and exit count their calls.
+// On Windows it has an editor (ProbeView).
 #include "CPluginFactory.h"
 #include "SingleComponentEffect.h"
 #include "pluginterfaces/Speakers.h"
 
 #include <cstring>
+
+#if defined(_WIN32)
+#include "ProbeView.h"
+#endif
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -28,6 +33,13 @@ public:
     mParameters.addParameter(std::make_unique<Parameter>(u"Gain", kGainId, u"x", 0.5));
     return kResultOk;
   }
+
+#if defined(_WIN32)
+  IPlugView* PLUGIN_API createView(FIDString name) override
+  {
+    return name != nullptr && std::strcmp(name, ViewType::kEditor) == 0 ? CreateProbeView() : nullptr;
+  }
+#endif
 
   tresult PLUGIN_API canProcessSampleSize(int32 size) override
   {

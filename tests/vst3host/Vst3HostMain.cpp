@@ -3,13 +3,22 @@
 //     the factory's info, its classes and the first class's parameters
 //   vst3host render BUNDLE IN.wav|--generate OUT.wav [ID=NORMALISED ...] [--block N] [--64]
 //     renders a WAV file (or a generated test signal) through the first class
+//   vst3host screenshot BUNDLE OUT.png [--scale S]   (Windows)
+//     opens the first class's editor in a window and writes what it drew as PNG;
+//     --scale opens it at draw scale S through MORVANTE's stored editor state
 #include "PluginSession.h"
 #include "RenderSignal.h"
 #include "TestSignal.h"
 #include "WavFile.h"
 
+#if defined(_WIN32)
+#include "EditorSession.h"
+#include "EditorState.h"
+#endif
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -23,7 +32,8 @@ int Usage()
 {
   std::fprintf(stderr, "usage: vst3host info BUNDLE\n"
                        "       vst3host render BUNDLE IN.wav|--generate OUT.wav [ID=NORMALISED ...] [--block N] "
-                       "[--64]\n");
+                       "[--64]\n"
+                       "       vst3host screenshot BUNDLE OUT.png [--scale S]\n");
   return 2;
 }
 
@@ -146,6 +156,34 @@ int Render(const std::shared_ptr<Vst3Module>& module, int argc, char** argv)
               session->latency());
   return 0;
 }
+#if defined(_WIN32)
+int Screenshot(const std::shared_ptr<Vst3Module>& module, int argc, char** argv)
+{
+  if (argc != 4 && !(argc == 6 && std::strcmp(argv[4], "--scale") == 0))
+    return Usage();
+  float scale = 1.0f;
+  if (argc == 6 && !ParseNumber(argv[5], scale))
+    return Usage();
+  std::string error;
+  auto session = PluginSession::Open(module, kHostName, &error);
+  if (session && argc == 6 && !SetEditorState(*session, 800, 303, scale, &error))
+    session.reset();
+  auto editor = session ? EditorSession::Open(*session, &error) : nullptr;
+  const auto image = editor ? editor->screenshot() : std::nullopt;
+  if (!image)
+  {
+    std::fprintf(stderr, "%s\n", editor ? "the editor painted nothing" : error.c_str());
+    return 1;
+  }
+  if (!WritePng(argv[3], *image))
+  {
+    std::fprintf(stderr, "cannot write %s\n", argv[3]);
+    return 1;
+  }
+  std::printf("screenshot: %s (%d x %d pixels)\n", argv[3], image->width, image->height);
+  return 0;
+}
+#endif
 } // namespace
 
 int main(int argc, char** argv)
@@ -153,7 +191,7 @@ int main(int argc, char** argv)
   if (argc < 3)
     return Usage();
   const std::string command = argv[1];
-  if (command != "info" && command != "render")
+  if (command != "info" && command != "render" && command != "screenshot")
     return Usage();
   std::string error;
   const auto module = Vst3Module::Load(argv[2], &error);
@@ -161,6 +199,15 @@ int main(int argc, char** argv)
   {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
+  }
+  if (command == "screenshot")
+  {
+#if defined(_WIN32)
+    return Screenshot(module, argc, argv);
+#else
+    std::fprintf(stderr, "screenshots are made on Windows only\n");
+    return 1;
+#endif
   }
   return command == "info" ? Info(module) : Render(module, argc, argv);
 }

@@ -1,0 +1,16 @@
+#include "WindowsVersion.h"
+
+#include "SystemFunction.h"
+
+namespace iplug
+{
+bool IsWindows8OrLater()
+{
+  const auto rtlGetVersion = LookUpSystemFunction<LONG(WINAPI*)(OSVERSIONINFOW*)>(L"ntdll.dll", "RtlGetVersion");
+  OSVERSIONINFOW version{};
+  version.dwOSVersionInfoSize = sizeof(version);
+  if (!rtlGetVersion || rtlGetVersion(&version) != 0)
+    return false;
+  return version.dwMajorVersion > 6 || (version.dwMajorVersion == 6 && version.dwMinorVersion >= 2);
+}
+} // namespace iplug

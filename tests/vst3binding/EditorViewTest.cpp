@@ -1,0 +1,305 @@
+// The VST3 editor view in-process, with a recording graphics in place of the
+// window: creation, sizes and their limits, the editor's own resizing reaching the
+// host's frame, the host's context menu and the edit gestures of the controls.
+#include "ComponentHandler.h"
+#include "FakeGraphics.h"
+#include "InstanceCreation.h"
+#include "MORVANTE.h"
+#include "PlugFrame.h"
+
+#include <gtest/gtest.h>
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace
+{
+constexpr ParamID kVolume = 5;
+
+#if defined(_WIN32)
+constexpr bool kHwndSupported = true;
+#else
+constexpr bool kHwndSupported = false;
+#endif
+
+class EditorView : public ::testing::Test
+{
+protected:
+  EditorView()
+  {
+    mPlugin->initialize(nullptr);
+    mPlugin->mGraphicsFactory = [this]
+    {
+      auto* graphics = new FakeGraphics(*mPlugin);
+      graphics->AddEditorResources();
+      return graphics;
+    };
+    mPlugin->setComponentHandler(&mHandler);
+  }
+  ~EditorView() override
+  {
+    if (mView)
+      mView->release();
+    mPlugin->setComponentHandler(nullptr);
+    mPlugin->terminate();
+    mPlugin->release();
+  }
+
+  IPlugView* CreateView()
+  {
+    mView = mPlugin->createView(ViewType::kEditor);
+    if (mView)
+      mView->setFrame(&mFrame);
+    return mView;
+  }
+
+  ViewRect Size() const
+  {
+    ViewRect size{};
+    EXPECT_EQ(mView->getSize(&size), kResultTrue);
+    return size;
+  }
+
+  // Attaches where the platform has a window type; elsewhere the test is skipped.
+  bool Attach()
+  {
+    if (!kHwndSupported)
+      return false;
+    EXPECT_EQ(mView->attached(&mParentWindow, kPlatformTypeHWND), kResultTrue);
+    return mPlugin->GetUI() != nullptr;
+  }
+
+  // The open editor: through the view where the platform has a window type, else
+  // opened by the delegate directly, as the binding would.
+  FakeGraphics& OpenEditor()
+  {
+    if (!Attach())
+      mPlugin->OpenEditor(&mParentWindow);
+    return Graphics();
+  }
+
+  FakeGraphics& Graphics() const { return static_cast<FakeGraphics&>(*mPlugin->GetUI()); }
+
+  static void ExpectSize(const ViewRect& size, int32 width, int32 height)
+  {
+    EXPECT_EQ(size.left, 0);
+    EXPECT_EQ(size.top, 0);
+    EXPECT_EQ(size.right, width);
+    EXPECT_EQ(size.bottom, height);
+  }
+
+  MORVANTE* mPlugin = CreatePluginInstance({});
+  vst3host::ComponentHandler mHandler;
+  vst3host::PlugFrame mFrame;
+  IPlugView* mView = nullptr;
+  int mParentWindow = 0; // stands in for the host's window
+};
+} // namespace
+
+TEST_F(EditorView, OneViewAtATimeForTheEditorOnly)
+{
+  EXPECT_EQ(mPlugin->createView("other"), nullptr);
+  EXPECT_EQ(mPlugin->createView(nullptr), nullptr);
+  ASSERT_NE(CreateView(), nullptr);
+  EXPECT_EQ(mPlugin->createView(ViewType::kEditor), nullptr) << "the editor is shown once";
+  void* asView = nullptr;
+  EXPECT_EQ(mView->queryInterface(IPlugView::iid.toTUID(), &asView), kResultOk);
+  EXPECT_EQ(asView, mView);
+  mView->release();
+  mView->release();
+  mView = nullptr;
+  EXPECT_EQ(mFrame.references(), 0) << "the released view gave the frame back";
+  EXPECT_NE(CreateView(), nullptr);
+}
+
+TEST_F(EditorView, AnswersTheStartSizeAndKeepsHostSizesWithinTheLimits)
+{
+  ASSERT_TRUE(CreateView());
+  ExpectSize(Size(), 800, 303);
+  EXPECT_EQ(mView->getSize(nullptr), kInvalidArgument);
+  EXPECT_EQ(mView->canResize(), kResultFalse);
+
+  struct Case
+  {
+    ViewRect proposed;
+    int32 right, bottom;
+  };
+  for (const Case& c : {Case{{0, 0, 800, 303}, 800, 303}, Case{{0, 0, 2000, 100}, 1600, 151},
+                        Case{{10, 20, 210, 120}, 410, 171}, Case{{0, 0, 1000, 700}, 1000, 606}})
+  {
+    ViewRect rect = c.proposed;
+    EXPECT_EQ(mView->checkSizeConstraint(&rect), kResultTrue);
+    EXPECT_EQ(rect.left, c.proposed.left);
+    EXPECT_EQ(rect.top, c.proposed.top);
+    EXPECT_EQ(rect.right, c.right);
+    EXPECT_EQ(rect.bottom, c.bottom);
+  }
+  EXPECT_EQ(mView->checkSizeConstraint(nullptr), kInvalidArgument);
+}
+
+TEST_F(EditorView, SupportsTheWindowTypeOfItsPlatformOnly)
+{
+  ASSERT_TRUE(CreateView());
+  EXPECT_EQ(mView->isPlatformTypeSupported(kPlatformTypeHWND), kHwndSupported ? kResultTrue : kResultFalse);
+  EXPECT_EQ(mView->isPlatformTypeSupported(kPlatformTypeX11EmbedWindowID), kResultFalse);
+  EXPECT_EQ(mView->isPlatformTypeSupported("NSView"), kResultFalse);
+  EXPECT_EQ(mView->isPlatformTypeSupported(nullptr), kResultFalse);
+  EXPECT_EQ(mView->attached(&mParentWindow, "NSView"), kResultFalse);
+  EXPECT_EQ(mView->attached(nullptr, kPlatformTypeHWND), kInvalidArgument);
+  EXPECT_EQ(mPlugin->GetUI(), nullptr);
+  EXPECT_EQ(mView->removed(), kResultFalse) << "nothing attached";
+}
+
+TEST_F(EditorView, AClosedEditorAnnouncesTheSizeItWillOpenWith)
+{
+  ASSERT_TRUE(CreateView());
+  struct Case
+  {
+    std::int32_t width, height;
+    float scale;
+    int32 right, bottom;
+  };
+  for (const Case& c :
+       {Case{800, 303, 2.0f, 1600, 606}, Case{800, 303, 0.5f, 400, 151}, Case{2000, 303, 1.0f, 1600, 303},
+        Case{800, 303, 5.0f, 1600, 606}, Case{800, 303, 0.0f, 800, 303}, Case{0, 303, 1.5f, 800, 303}})
+  {
+    iplug::IStateBuffer state;
+    state.Put(c.width);
+    state.Put(c.height);
+    state.Put(c.scale);
+    mPlugin->ReadEditorState(state, 0);
+    ExpectSize(Size(), c.right, c.bottom);
+  }
+}
+
+TEST_F(EditorView, OpensAndClosesTheEditorWithTheHostsWindow)
+{
+  ASSERT_TRUE(CreateView());
+  if (!Attach())
+    GTEST_SKIP() << "no window type on this platform";
+  EXPECT_TRUE(Graphics().WindowIsOpen());
+  EXPECT_GT(Graphics().NControls(), 0) << "the layout ran";
+  ExpectSize(Size(), 800, 303);
+  EXPECT_TRUE(mFrame.requests().empty()) << "the editor opened at the announced size";
+  EXPECT_EQ(mView->attached(&mParentWindow, kPlatformTypeHWND), kResultFalse) << "already attached";
+
+  EXPECT_EQ(mView->removed(), kResultOk);
+  EXPECT_EQ(mPlugin->GetUI(), nullptr);
+  EXPECT_EQ(mView->removed(), kResultFalse);
+}
+
+TEST_F(EditorView, TheEditorsRescalingAsksTheFrameAndSurvivesReopening)
+{
+  ASSERT_TRUE(CreateView());
+  OpenEditor().ResizeEditor(800, 303, 2.0f);
+  ASSERT_EQ(mFrame.requests().size(), 1u);
+  ExpectSize(mFrame.requests()[0], 1600, 606);
+  ExpectSize(Size(), 1600, 606);
+  Graphics().ResizeEditor(800, 303, 2.0f);
+  EXPECT_EQ(mFrame.requests().size(), 1u) << "no change, no request";
+
+  if (!kHwndSupported)
+    GTEST_SKIP() << "no window type on this platform";
+  mView->removed();
+  ExpectSize(Size(), 1600, 606); // closed, it remembers the scale
+  ASSERT_TRUE(Attach());
+  EXPECT_EQ(Graphics().GetDrawScale(), 2.0f);
+  ExpectSize(Size(), 1600, 606);
+  EXPECT_EQ(mFrame.requests().size(), 1u) << "reopened at the announced size";
+}
+
+TEST_F(EditorView, AStateLoadedBetweenSizeQueryAndOpeningAsksTheFrame)
+{
+  ASSERT_TRUE(CreateView());
+  ExpectSize(Size(), 800, 303);
+  if (!kHwndSupported)
+    GTEST_SKIP() << "no window type on this platform";
+  iplug::IStateBuffer state;
+  state.Put(std::int32_t{800});
+  state.Put(std::int32_t{303});
+  state.Put(0.5f);
+  mPlugin->ReadEditorState(state, 0);
+  ASSERT_TRUE(Attach());
+  ASSERT_EQ(mFrame.requests().size(), 1u);
+  ExpectSize(mFrame.requests()[0], 400, 151);
+}
+
+TEST_F(EditorView, AStateLoadedIntoTheOpenEditorAsksTheFrame)
+{
+  ASSERT_TRUE(CreateView());
+  OpenEditor();
+  iplug::IStateBuffer state;
+  state.Put(std::int32_t{2000});
+  state.Put(std::int32_t{303});
+  state.Put(1.0f);
+  mPlugin->ReadEditorState(state, 0);
+  ASSERT_EQ(mFrame.requests().size(), 1u);
+  ExpectSize(mFrame.requests()[0], 1600, 303);
+  ExpectSize(Size(), 1600, 303);
+  EXPECT_EQ(Graphics().Width(), 1600);
+}
+
+TEST_F(EditorView, ReleasingAnAttachedViewClosesTheEditor)
+{
+  ASSERT_TRUE(CreateView());
+  if (!Attach())
+    GTEST_SKIP() << "no window type on this platform";
+  mView->release();
+  mView = nullptr;
+  EXPECT_EQ(mPlugin->GetUI(), nullptr);
+  EXPECT_EQ(mFrame.references(), 0);
+}
+
+TEST_F(EditorView, ARightClickAsksTheHostForTheParametersMenu)
+{
+  ASSERT_TRUE(CreateView());
+  mPlugin->PopupHostContextMenuForParam(kVolume, 120.0f, 40.0f);
+  mPlugin->PopupHostContextMenuForParam(7, 0.0f, 0.0f);
+  mPlugin->PopupHostContextMenuForParam(-1, 0.0f, 0.0f);
+  ASSERT_EQ(mHandler.contextMenus().size(), 1u) << "only for a parameter of the plug-in";
+  const vst3host::ContextMenu& menu = *mHandler.contextMenus()[0];
+  EXPECT_EQ(menu.parameter(), kVolume);
+  EXPECT_EQ(menu.popups(), (std::vector<vst3host::ContextMenu::Point>{{120, 40}}));
+  EXPECT_EQ(menu.itemsAdded(), 0);
+  EXPECT_EQ(menu.references(), 0) << "the menu was released";
+
+  OpenEditor().ResizeEditor(800, 303, 2.0f);
+  iplug::IMouseMod right;
+  right.R = true;
+  Graphics().OnMouseDown(530.0f, 120.0f, right);
+  ASSERT_EQ(mHandler.contextMenus().size(), 2u);
+  EXPECT_EQ(mHandler.contextMenus()[1]->parameter(), kVolume);
+  EXPECT_EQ(mHandler.contextMenus()[1]->popups(), (std::vector<vst3host::ContextMenu::Point>{{1060, 240}}));
+  EXPECT_TRUE(mHandler.edits().empty()) << "a right-click is no edit";
+}
+
+TEST_F(EditorView, WithoutAViewOrAMenuOfTheHostNothingIsShown)
+{
+  mPlugin->PopupHostContextMenuForParam(kVolume, 1.0f, 1.0f);
+  EXPECT_TRUE(mHandler.contextMenus().empty());
+  ASSERT_TRUE(CreateView());
+  mPlugin->setComponentHandler(nullptr);
+  mPlugin->PopupHostContextMenuForParam(kVolume, 1.0f, 1.0f);
+  EXPECT_TRUE(mHandler.contextMenus().empty());
+}
+
+TEST_F(EditorView, AKnobDragReachesTheHostAsOneEditGesture)
+{
+  ASSERT_TRUE(CreateView());
+  OpenEditor();
+  const double before = mPlugin->getParamNormalized(kVolume);
+  iplug::IMouseMod left;
+  left.L = true;
+  Graphics().OnMouseDown(533.0f, 124.0f, left);
+  Graphics().OnMouseDrag(533.0f, 77.0f, 0.0f, -47.0f, left);
+  Graphics().OnMouseUp(533.0f, 77.0f, iplug::IMouseMod{});
+  using E = vst3host::ComponentHandler::Edit;
+  const std::vector<E> edits = mHandler.edits();
+  ASSERT_EQ(edits.size(), 3u);
+  EXPECT_EQ(edits[0], (E{E::Begin, kVolume, 0.0}));
+  EXPECT_EQ(edits[1].kind, E::Perform);
+  EXPECT_EQ(edits[1].id, kVolume);
+  EXPECT_NEAR(edits[1].value, before + 0.25, 1e-9);
+  EXPECT_EQ(edits[2], (E{E::End, kVolume, 0.0}));
+  EXPECT_NEAR(mPlugin->getParamNormalized(kVolume), before + 0.25, 1e-9) << "the controller's parameter follows";
+}
