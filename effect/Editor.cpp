@@ -6,10 +6,20 @@
 #include "IGraphics.h"
 #include "Parameters.h"
 
+#ifdef _WIN32
+#include "IGraphicsWin.h"
+#include "ModuleHandle.h"
+#endif
+
 #include <iterator>
 
 namespace
 {
+// The editor's logical size (the configuration's start size) and frame rate.
+constexpr int kEditorWidth = 800;
+constexpr int kEditorHeight = 303;
+constexpr int kEditorFPS = 60;
+
 // Left edges of the knobs of parameters 0..5; on screen Gain, Transient, HPF, LPF,
 // Pitch, Volume.
 constexpr float kKnobX[] = {101.0f, 183.0f, 428.0f, 265.0f, 347.0f, 510.0f};
@@ -21,6 +31,19 @@ constexpr float kSwitchY = 131.0f;
 constexpr int kSwitchFrames = 2;
 constexpr float kResizerSize = 20.0f;
 } // namespace
+
+iplug::IGraphics* CreateEditorGraphics([[maybe_unused]] iplug::IGEditorDelegate& plugin)
+{
+#ifdef _WIN32
+  auto* graphics = new iplug::IGraphicsWin(plugin, kEditorWidth, kEditorHeight, kEditorFPS, 1.0f);
+  graphics->mModuleHandle = gModuleHandle;
+  return graphics;
+#else
+  // The Linux window system binding is not written yet: there the host gets no
+  // editor (the plug-in still reports one, as its configuration says).
+  return nullptr;
+#endif
+}
 
 void LayoutEditor(iplug::IGraphics* graphics)
 {

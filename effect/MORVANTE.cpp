@@ -40,6 +40,7 @@ MORVANTE::MORVANTE(const iplug::InstanceContext& context)
   : iplug::PluginBinding(context, Config())
 {
   DefineParameters(*this);
+  mGraphicsFactory = [this] { return CreateEditorGraphics(*this); };
   mEditorLayout = LayoutEditor;
 }
 

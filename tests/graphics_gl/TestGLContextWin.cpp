@@ -1,4 +1,5 @@
 #include "TestGLContext.h"
+#include "WglContext.h"
 
 #include <windows.h>
 
@@ -15,9 +16,7 @@ public:
   }
   ~Win32GLContext() override
   {
-    wglMakeCurrent(nullptr, nullptr);
-    if (mContext)
-      wglDeleteContext(mContext);
+    mContext.Destroy();
     if (mDC)
       ReleaseDC(mWindow, mDC);
     if (mWindow)
@@ -42,22 +41,9 @@ public:
       error = "cannot create a window (under wine, is DISPLAY set?)";
       return false;
     }
+    // The editor's own pixel format and context.
     mDC = GetDC(mWindow);
-    PIXELFORMATDESCRIPTOR format{};
-    format.nSize = sizeof(format);
-    format.nVersion = 1;
-    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    format.iPixelType = PFD_TYPE_RGBA;
-    format.cColorBits = 32;
-    format.iLayerType = PFD_MAIN_PLANE;
-    const int chosen = ChoosePixelFormat(mDC, &format);
-    if (!chosen || !SetPixelFormat(mDC, chosen, &format))
-    {
-      error = "the window has no OpenGL pixel format";
-      return false;
-    }
-    mContext = wglCreateContext(mDC);
-    if (!mContext || !wglMakeCurrent(mDC, mContext))
+    if (!mContext.Create(mDC) || !mContext.MakeCurrent())
     {
       error = "cannot create or make current a WGL context";
       return false;
@@ -68,7 +54,7 @@ public:
 private:
   HWND mWindow = nullptr;
   HDC mDC = nullptr;
-  HGLRC mContext = nullptr;
+  iplug::WglContext mContext;
 };
 } // namespace
 

@@ -35,12 +35,28 @@ std::wstring TitleOf(HWND window)
   return title;
 }
 
-TEST(EditorWindow, OpensWithTheLayoutAtTheMonitorsScale)
+TEST(EditorWindow, TheFactoryMakesTheEditorOfThisModule)
 {
   WinEditor editor;
   ASSERT_NE(editor.Open(), nullptr);
-  EXPECT_EQ(editor.UI().GetScreenScale(), 1.0f) << "wine's monitor has 96 DPI";
-  EXPECT_EQ(editor.UI().NControls(), 8) << "the layout ran with the context";
+  const iplug::IGraphicsWin& ui = editor.UI();
+  EXPECT_EQ(ui.mModuleHandle, GetModuleHandleW(nullptr));
+  EXPECT_EQ(ui.Width(), 800);
+  EXPECT_EQ(ui.Height(), 303);
+  EXPECT_EQ(ui.FPS(), 60);
+  EXPECT_EQ(ui.GetDrawScale(), 1.0f);
+  EXPECT_EQ(ui.GetScreenScale(), 1.0f) << "wine's monitor has 96 DPI";
+  EXPECT_TRUE(ui.HasDrawingContext());
+  EXPECT_FALSE(ui.HasMultiTouchInput()) << "wine reports no digitizer";
+
+  // The layout ran with the context: the module's images were decoded and drawn.
+  ASSERT_EQ(ui.NControls(), 8);
+  const iplug::IImageStrip knob = editor.UI().LoadBitmapResource("KNOB.png", 61);
+  ASSERT_TRUE(knob.IsValid());
+  EXPECT_EQ(knob.GetAPIBitmap()->W(), 94);
+  EXPECT_EQ(knob.GetAPIBitmap()->H(), 5734);
+  EXPECT_EQ(knob.GetScale(), 2);
+  EXPECT_EQ(ui.ResourceFolder(), "") << "a program outside a bundle";
 }
 
 TEST(EditorWindow, IsAVisibleChildOfTheHostsWindow)

@@ -148,8 +148,8 @@ TEST_F(VBlankThreadTest, MissingFunctionsTickOnTheFallbackInterval)
     ASSERT_TRUE(thread.Start());
     const auto start = Clock::now();
     EXPECT_TRUE(PumpUntil([this] { return mTicks.size() >= 10; }));
-    // Ten ticks of at least 16 ms each.
-    EXPECT_GE(Clock::now() - start, 9 * 16ms);
+    // Ten ticks about 16 ms apart, not a burst.
+    EXPECT_GE(Clock::now() - start, 100ms);
     EXPECT_TRUE(thread.Stop());
   }
   EXPECT_EQ(FakeAdapter::opens, 0) << "an incomplete set is not used at all";

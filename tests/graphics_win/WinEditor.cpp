@@ -1,6 +1,8 @@
 #include "WinEditor.h"
 
+#include "Editor.h"
 #include "HostWindow.h"
+#include "ModuleHandle.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +30,12 @@ void RecordingControl::Record(const std::string& what, float x, float y, const i
 WinEditor::WinEditor(std::function<void(iplug::EditorWindow&)> configure)
   : mDelegate(std::make_unique<RecordingEditorDelegate>())
 {
+  gModuleHandle = GetModuleHandleW(nullptr);
   mDelegate->mGraphicsFactory = [this, configure]
   {
-    auto* graphics = new WindowedGraphics(*mDelegate);
-    graphics->AddEditorResources();
+    auto* graphics = static_cast<iplug::IGraphicsWin*>(CreateEditorGraphics(*mDelegate));
     if (configure)
-      configure(graphics->mWindow);
+      configure(graphics->GetEditorWindow());
     return graphics;
   };
 }

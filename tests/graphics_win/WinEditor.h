@@ -1,8 +1,7 @@
 #pragma once
 
-#include "EditorWindow.h"
-#include "FakeGraphics.h"
 #include "IControl.h"
+#include "IGraphicsWin.h"
 #include "RecordingEditorDelegate.h"
 
 #include <functional>
@@ -52,31 +51,10 @@ private:
   void Record(const std::string& what, float x, float y, const iplug::IMouseMod& mod);
 };
 
-// The recording graphics in the editor's Win32 window: real window, OpenGL context,
-// redraw ticks and messages; drawing and resources are the recording graphics'.
-class WindowedGraphics : public FakeGraphics
-{
-public:
-  using FakeGraphics::FakeGraphics;
-  ~WindowedGraphics() override { mWindow.Close(); }
-
-  void* OpenWindow(void* parent) override
-  {
-    return mWindow.Open(parent, GetModuleHandleW(nullptr), [] { return true; });
-  }
-  void CloseWindow() override { mWindow.Close(); }
-  bool WindowIsOpen() const override { return mWindow.IsOpen(); }
-  void PlatformResize() override { mWindow.Resize(); }
-  void PlatformHideMouseCursor(bool hide, bool lock) override { mWindow.HideCursor(hide, lock); }
-  void PlatformSetMouseCursor(iplug::ECursor cursor) override { mWindow.SetCursor(cursor); }
-  void PlatformReleaseMouseCapture() override { mWindow.ReleaseCapture(); }
-
-  iplug::EditorWindow mWindow{*this};
-};
-
-// The effect's editor in the test host's window, with the effect's parameters on
-// a delegate that records what reaches the host side. `configure` adjusts the
-// window before it opens.
+// The effect's editor as the factory makes it, in the test host's window, with the
+// effect's parameters on a delegate that records what reaches the host side. The
+// program embeds the editor's resources and stands for the module. `configure`
+// adjusts the window before it opens.
 class WinEditor
 {
 public:
@@ -89,8 +67,8 @@ public:
   // Lays out only the recording controls instead of the effect's controls.
   void UseRecordingLayout(std::vector<iplug::IRECT> bounds);
 
-  WindowedGraphics& UI() const { return static_cast<WindowedGraphics&>(*mDelegate->GetUI()); }
-  HWND Window() const { return static_cast<HWND>(UI().mWindow.Handle()); }
+  iplug::IGraphicsWin& UI() const { return static_cast<iplug::IGraphicsWin&>(*mDelegate->GetUI()); }
+  HWND Window() const { return static_cast<HWND>(UI().GetEditorWindow().Handle()); }
   RecordingEditorDelegate& Delegate() const { return *mDelegate; }
   RecordingControl& Recorder(int index = 0) const { return *mRecorders.at(static_cast<std::size_t>(index)); }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Checks a Windows DLL built for the project: its exports are exactly the given
-names, it imports only system DLLs, it carries the version resource, and it
-embeds the editor's images and font as the editor looks them up (type the
-extension in capitals, name the file name in double quotes, in capitals as
-windres stores it), byte for byte.
+names, it imports only system DLLs and among them those of the editor's window
+and OpenGL context, it carries the version resource, and it embeds the editor's
+images and font as the editor looks them up (type the extension in capitals,
+name the file name in double quotes, in capitals as windres stores it), byte for
+byte.
 
 Usage: check_windows_binary.py DLL OBJDUMP IMAGE_DIR FONT EXPORT [EXPORT ...]
 """
@@ -16,6 +17,8 @@ import sys
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "advapi32.dll", "ole32.dll",
                "shell32.dll", "opengl32.dll", "comctl32.dll", "comdlg32.dll", "wininet.dll", "shlwapi.dll",
                "ws2_32.dll", "oleaut32.dll", "uuid.dll", "winmm.dll", "dwmapi.dll", "imm32.dll"}
+# The editor's window, device context and OpenGL context.
+EDITOR_DLLS = {"user32.dll", "gdi32.dll", "opengl32.dll"}
 VERSION_STRINGS = {"CompanyName": "Quillbrookworks", "FileDescription": "MORVANTE", "FileVersion": "0.0.1",
                    "ProductName": "MORVANTE", "ProductVersion": "0.0.1"}
 EDITOR_IMAGES = ["BG@2x.png", "KNOB@2x.png", "SWITCH@2x.png"]
@@ -110,6 +113,8 @@ def main():
     imports = {name.lower() for name in re.findall(r"DLL Name: (\S+)", dump)}
     if not imports <= SYSTEM_DLLS:
         failures.append(f"imports beyond system DLLs: {sorted(imports - SYSTEM_DLLS)}")
+    if not EDITOR_DLLS <= imports:
+        failures.append(f"the editor's DLLs not imported: {sorted(EDITOR_DLLS - imports)}")
 
     with open(dll, "rb") as file:
         data = file.read()
