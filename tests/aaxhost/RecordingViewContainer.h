@@ -4,6 +4,7 @@
 #include "AAX_Errors.h"
 #include "AAX_IViewContainer.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -34,6 +35,12 @@ public:
   {
   }
 
+  void SetWindow(void* window, AAX_EViewContainer_Type type)
+  {
+    mWindow = window;
+    mType = type;
+  }
+
   std::int32_t GetType() override { return mType; }
   void* GetPtr() override { return mWindow; }
   AAX_Result GetModifiers(std::uint32_t* modifiers) override
@@ -46,6 +53,8 @@ public:
   AAX_Result SetViewSize(const AAX_Point& size) override
   {
     mSizes.push_back(size);
+    if (mFollowSize)
+      mFollowSize(size);
     return AAX_SUCCESS;
   }
   AAX_Result HandleParameterMouseDown(AAX_CParamID identifier, std::uint32_t modifiers) override
@@ -61,6 +70,8 @@ public:
     mModifiersResult = result;
   }
   void TakePresses(bool takes) { mTakesPresses = takes; }
+  // The host's window takes every size the editor asks for.
+  void FollowSizes(std::function<void(const AAX_Point&)> follow) { mFollowSize = std::move(follow); }
   const std::vector<Press>& Presses() const { return mPresses; }
   const std::vector<AAX_Point>& Sizes() const { return mSizes; }
 
@@ -72,4 +83,5 @@ private:
   bool mTakesPresses = false;
   std::vector<Press> mPresses;
   std::vector<AAX_Point> mSizes;
+  std::function<void(const AAX_Point&)> mFollowSize;
 };
