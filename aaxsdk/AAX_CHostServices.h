@@ -4,6 +4,14 @@
 #include "AAX_Enums.h"
 #include "ACF.h"
 
+// GCC (mingw-w64 included) checks against the GNU printf it links; clang knows
+// only printf.
+#if defined(__clang__)
+#define AAX_PRINTF_FORMAT(formatIndex, firstArgument) __attribute__((format(printf, formatIndex, firstArgument)))
+#else
+#define AAX_PRINTF_FORMAT(formatIndex, firstArgument) __attribute__((format(gnu_printf, formatIndex, firstArgument)))
+#endif
+
 // The module-wide access to the host's diagnostics. ACFStartup sets it up and
 // ACFShutdown takes it down; in between, assertion reports and traces reach the host
 // from any thread, and outside that span, or when the host offers no AAX_IHostServices,
@@ -16,7 +24,7 @@ public:
   static void Set(IACFUnknown* host);
 
   static void HandleAssertFailure(const char* file, std::int32_t line, const char* note, std::int32_t flags);
-  static void Trace(std::int32_t priority, const char* format, ...) __attribute__((format(gnu_printf, 2, 3)));
+  static void Trace(std::int32_t priority, const char* format, ...) AAX_PRINTF_FORMAT(2, 3);
 };
 
 // Reports a failed check to the host, with its source position and its text as

@@ -8,6 +8,7 @@
 #include "TransientShaper.h"
 
 #include <atomic>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 
@@ -33,6 +34,11 @@ inline double LimitCutoffFraction(double fraction)
   constexpr double kMaxFraction = 0.4999;
   return fraction < 0.5 ? fraction : kMaxFraction;
 }
+
+// A sample that is not a finite number (a fault upstream of the effect) is taken as
+// silence: once inside, it would stay in the filters' and envelopes' state and
+// every later output would be not a number too. Finite samples pass unchanged.
+inline double FiniteOrSilence(double sample) { return std::isfinite(sample) ? sample : 0.0; }
 
 // The effect's audio processing: a transient shaper, high-pass and low-pass filters,
 // a pitch shifter and a gain stage per channel, each driven by a smoothed random
@@ -141,8 +147,8 @@ void SignalPath::ProcessAudioBlock(Host& host, double** inputs, double** outputs
     // A tiny offset of alternating sign keeps the recursive stages out of the
     // subnormal range on silent input; it is removed again at the output.
     mDenormalOffset = -mDenormalOffset;
-    mInputLeft = inputs[0][i] + mDenormalOffset;
-    mInputRight = inputs[1][i] + mDenormalOffset;
+    mInputLeft = FiniteOrSilence(inputs[0][i]) + mDenormalOffset;
+    mInputRight = FiniteOrSilence(inputs[1][i]) + mDenormalOffset;
 
     const double transientIntensity = Load(mTransientIntensity);
     const double attack = mAttackRange.Map(mAttackSmoother.Process(DrawRandomTarget()), 0.0, 1.0,

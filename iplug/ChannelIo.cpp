@@ -1,6 +1,7 @@
 #include "ChannelIo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -29,10 +30,11 @@ std::optional<std::int32_t> ReadItem(std::string_view item)
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
+// One side's buses; a side whose channel total leaves 32 bits is no side at all.
 bool ReadSide(std::string_view part, ERoute direction, IOConfig& config)
 {
-  std::int32_t& total = direction == kInput ? config.mTotalInputChannels : config.mTotalOutputChannels;
   std::vector<IBusInfo>& buses = direction == kInput ? config.mInputBuses : config.mOutputBuses;
+  std::int64_t total = 0;
   while (true)
   {
     const std::size_t dot = part.find('.');
@@ -40,12 +42,16 @@ bool ReadSide(std::string_view part, ERoute direction, IOConfig& config)
     if (!count)
       return false;
     total += *count;
+    if (total > INT32_MAX || total < INT32_MIN)
+      return false;
     if (*count != 0)
       buses.push_back({direction, *count});
     if (dot == std::string_view::npos)
-      return true;
+      break;
     part.remove_prefix(dot + 1);
   }
+  (direction == kInput ? config.mTotalInputChannels : config.mTotalOutputChannels) = static_cast<std::int32_t>(total);
+  return true;
 }
 } // namespace
 

@@ -38,7 +38,7 @@ constexpr std::int32_t kWildcardChannels = -64;
 // Reads a channel-I/O text such as "1-1 2-2": configurations separated by spaces,
 // each "inputs-outputs", each side bus channel counts joined by "."; an item of 0
 // adds no bus. A text that does not have that form (a configuration without "-", a
-// count beyond 32 bits) gives no configurations at all rather than a guess. Keeps
-// no state; safe on any thread.
+// count or a side's channel total beyond 32 bits) gives no configurations at all
+// rather than a guess. Keeps no state; safe on any thread.
 ChannelIoConfigs ParseChannelIoText(const char* text);
 } // namespace iplug

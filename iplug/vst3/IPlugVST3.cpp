@@ -59,6 +59,12 @@ tresult PLUGIN_API IPlugVST3::initialize(FUnknown* context)
   return kResultOk;
 }
 
+tresult PLUGIN_API IPlugVST3::terminate()
+{
+  mBypassParameter = nullptr;
+  return SingleComponentEffect::terminate();
+}
+
 void IPlugVST3::CreateBuses(const IOConfig& inputs, const IOConfig& outputs)
 {
   removeAudioBusses();
@@ -250,8 +256,12 @@ tresult IPlugVST3::restoreComponentState(IBStream* state)
   const bool keepFailedPieces = GetHost() == kHostWaveLab;
   IStateBuffer buffer;
   constexpr int32 kPiece = 128;
+  // A stream that never runs dry (a host's stream that ignores its end) would
+  // otherwise hold the host's thread and grow the buffer for ever. A megabyte is far
+  // beyond any state the plug-ins of this framework write.
+  constexpr int kMaxStateBytes = 1 << 20;
   std::uint8_t piece[kPiece];
-  while (true)
+  while (buffer.Size() < kMaxStateBytes)
   {
     int32 read = 0;
     const tresult result = state->read(piece, kPiece, &read);

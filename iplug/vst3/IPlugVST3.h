@@ -28,6 +28,8 @@ public:
 
   // IPluginBase
   Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
+  // Lets go of the host bypass parameter, which the controller's terminate frees.
+  Steinberg::tresult PLUGIN_API terminate() override;
 
   // IAudioProcessor
   Steinberg::tresult PLUGIN_API setBusArrangements(Steinberg::Vst::SpeakerArrangement* inputs, Steinberg::int32 numIns,

@@ -1,18 +1,14 @@
+#include "CountingNew.h"
 #include "PinnedWallClock.h"
 #include "SignalPath.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace
 {
-std::atomic<long> gAllocations{0};
-
 struct CountingProcessor
 {
   std::int32_t mLatency = 0;
@@ -28,20 +24,6 @@ struct CountingProcessor
 };
 } // namespace
 
-// These replace the global operators as a pair, so malloc and free do match; GCC
-// cannot see that once they are inlined into the test.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1))
-    return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 TEST(SignalPathAllocation, ProcessingAndResetAllocateNothing)
 {
   auto path = std::make_unique<SignalPath>();
@@ -51,13 +33,13 @@ TEST(SignalPathAllocation, ProcessingAndResetAllocateNothing)
   std::vector<double> left(4096, 0.25), right(4096, -0.25);
   double* channels[] = {left.data(), right.data()};
 
-  const long before = gAllocations.load();
+  const std::int64_t before = AllocationCount();
   for (int block = 0; block < 50; ++block)
   {
     path->mProcessingEnabled = block % 3 != 0;
     path->ProcessAudioBlock(processor, channels, channels, 4096);
     path->ResetProcessing();
   }
-  EXPECT_EQ(gAllocations.load() - before, 0);
+  EXPECT_EQ(AllocationCount() - before, 0);
   EXPECT_GT(processor.mReports, 10);
 }

@@ -5,6 +5,14 @@
 #include <algorithm>
 #include <cstddef>
 
+std::unique_ptr<TestGLContext> TestGLContext::Create(int width, int height, std::string& error)
+{
+  std::unique_ptr<TestGLContext> context = MakePlatformContext(width, height);
+  if (!context->Open(error))
+    return nullptr;
+  return context;
+}
+
 std::vector<std::uint8_t> TestGLContext::ReadBackBuffer() const
 {
   const std::size_t rowBytes = static_cast<std::size_t>(mWidth) * 4;

@@ -27,6 +27,10 @@ protected:
     , mHeight(height)
   {
   }
+  // Opens the window and makes its context current.
+  virtual bool Open(std::string& error) = 0;
+  // The platform's context, not yet open.
+  static std::unique_ptr<TestGLContext> MakePlatformContext(int width, int height);
 
 private:
   int mWidth;

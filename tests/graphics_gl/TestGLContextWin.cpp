@@ -24,7 +24,7 @@ public:
     UnregisterClassW(kWindowClass, GetModuleHandleW(nullptr));
   }
 
-  bool Open(std::string& error)
+  bool Open(std::string& error) override
   {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSW windowClass{};
@@ -58,10 +58,7 @@ private:
 };
 } // namespace
 
-std::unique_ptr<TestGLContext> TestGLContext::Create(int width, int height, std::string& error)
+std::unique_ptr<TestGLContext> TestGLContext::MakePlatformContext(int width, int height)
 {
-  auto context = std::make_unique<Win32GLContext>(width, height);
-  if (!context->Open(error))
-    return nullptr;
-  return context;
+  return std::make_unique<Win32GLContext>(width, height);
 }

@@ -60,7 +60,7 @@ public:
     XSync(mDisplay, False);
   }
 
-  bool Open(std::string& error)
+  bool Open(std::string& error) override
   {
     mDisplay = SharedDisplay();
     if (!mDisplay)
@@ -108,10 +108,7 @@ private:
 };
 } // namespace
 
-std::unique_ptr<TestGLContext> TestGLContext::Create(int width, int height, std::string& error)
+std::unique_ptr<TestGLContext> TestGLContext::MakePlatformContext(int width, int height)
 {
-  auto context = std::make_unique<X11GLContext>(width, height);
-  if (!context->Open(error))
-    return nullptr;
-  return context;
+  return std::make_unique<X11GLContext>(width, height);
 }

@@ -66,7 +66,8 @@ TEST(ParseChannelIoText, Cases)
 
 TEST(ParseChannelIoText, MalformedTextsGiveNothing)
 {
-  for (const char* text : {"2", "1-1 2", "99999999999-2", "1-2 3-99999999999", static_cast<const char*>(nullptr)})
+  for (const char* text : {"2", "1-1 2", "99999999999-2", "1-2 3-99999999999", "2147483647.1-2",
+                           "1-1 2-2147483647.2147483647", static_cast<const char*>(nullptr)})
   {
     const ChannelIoConfigs io = ParseChannelIoText(text);
     EXPECT_EQ(io.Count(), 0) << (text ? text : "null");

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+
+// Calls of the global operator new, in any of its forms, since the program started.
+// Linking this replaces the program's global allocation functions, so a test or
+// benchmark can check that a stretch of processing allocates nothing.
+std::int64_t AllocationCount();

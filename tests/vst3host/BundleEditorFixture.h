@@ -1,0 +1,88 @@
+#pragma once
+
+// What the checks of the built bundle's editor share: the editor opened in the
+// host's window, the layout's positions, and the editor's images to compare with.
+#include "BundleFixture.h"
+#include "EditorSession.h"
+#include "EditorState.h"
+#include "ReferenceImages.h"
+
+#include <array>
+
+namespace bundle_tests
+{
+// Logical positions of the layout: knob k of parameter k, the switch, the resizer.
+inline constexpr std::array<int, 6> kKnobLeft = {101, 183, 428, 265, 347, 510};
+inline constexpr int kKnobTop = 101;
+inline constexpr int kKnobSize = 47;
+inline constexpr int kKnobFrames = 61;
+inline constexpr int kSwitchLeft = 628;
+inline constexpr int kSwitchTop = 131;
+inline constexpr int kSwitchWidth = 42;
+inline constexpr int kSwitchHeight = 60;
+inline constexpr Vst::ParamID kSwitchId = 6;
+
+class BundleEditorTest : public BundleTest
+{
+protected:
+  void SetUp() override
+  {
+    BundleTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    mPlugin = Open();
+    ASSERT_TRUE(mPlugin);
+  }
+
+  void TearDown() override
+  {
+    mEditor.reset();
+    mPlugin.reset();
+  }
+
+  // Opens the editor (closing one that is open) and lets it paint.
+  void OpenEditor()
+  {
+    mEditor.reset();
+    std::string error;
+    mEditor = EditorSession::Open(*mPlugin, &error);
+    ASSERT_TRUE(mEditor) << error;
+    ASSERT_TRUE(mEditor->pumpUntil([this] { return !mEditor->paints().empty(); }, 5000)) << "the editor never painted";
+    mEditor->pump(100);
+  }
+
+  void SetEditorState(std::int32_t width, std::int32_t height, float scale)
+  {
+    std::string error;
+    ASSERT_TRUE(vst3host::SetEditorState(*mPlugin, width, height, scale, &error)) << error;
+  }
+
+  Vst::ParamValue Value(Vst::ParamID id) const { return mPlugin->controller()->getParamNormalized(id); }
+  double Plain(Vst::ParamID id) const { return mPlugin->controller()->normalizedParamToPlain(id, Value(id)); }
+  // As automation from the host.
+  void SetValue(Vst::ParamID id, Vst::ParamValue value) { mPlugin->controller()->setParamNormalized(id, value); }
+
+  // The centre of knob k in window pixels at a draw scale.
+  static POINT KnobCentre(int k, float scale = 1.0f)
+  {
+    return {static_cast<LONG>((kKnobLeft[k] + kKnobSize / 2.0f) * scale),
+            static_cast<LONG>((kKnobTop + kKnobSize / 2.0f) * scale)};
+  }
+
+  static const Image& Resource(const char* name)
+  {
+    static std::map<std::string, Image> images;
+    auto found = images.find(name);
+    if (found == images.end())
+    {
+      auto image = ReadPng(std::string(MORVANTE_RESOURCES_DIR) + "/" + name);
+      EXPECT_TRUE(image) << name;
+      found = images.emplace(name, image.value_or(Image{})).first;
+    }
+    return found->second;
+  }
+
+  std::unique_ptr<PluginSession> mPlugin;
+  std::unique_ptr<EditorSession> mEditor;
+};
+} // namespace bundle_tests

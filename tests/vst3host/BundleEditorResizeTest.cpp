@@ -1,0 +1,102 @@
+// Resizing the bundle's editor: the corner resizer dragged and double-clicked, the
+// host asked to follow, the scale kept over closing and reopening, and a stored
+// editor state applied on opening and to the open editor.
+#include "BundleEditorFixture.h"
+
+using namespace bundle_tests;
+
+namespace
+{
+class EditorResize : public BundleEditorTest
+{
+protected:
+  void ExpectWindow(int width, int height) const
+  {
+    EXPECT_EQ(mEditor->editorWindowSize().cx, width);
+    EXPECT_EQ(mEditor->editorWindowSize().cy, height);
+    EXPECT_EQ(mEditor->parentClientSize().cx, width) << "the host's window followed";
+    EXPECT_EQ(mEditor->parentClientSize().cy, height);
+    const auto size = mEditor->viewSize();
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->right - size->left, width);
+    EXPECT_EQ(size->bottom - size->top, height);
+  }
+
+  void ExpectLastRequest(int width, int height) const
+  {
+    ASSERT_FALSE(mEditor->frame().requests().empty());
+    const ViewRect& request = mEditor->frame().requests().back();
+    EXPECT_EQ(request.right - request.left, width);
+    EXPECT_EQ(request.bottom - request.top, height);
+  }
+};
+} // namespace
+
+TEST_F(EditorResize, TheCornerScalesBetweenHalfAndDoubleAndADoubleClickRestores)
+{
+  ASSERT_NO_FATAL_FAILURE(OpenEditor());
+  ExpectWindow(800, 303);
+  // Pressed in the resizer at (790, 293) and dragged twice as far from the corner.
+  mEditor->mouseDown(790, 293);
+  mEditor->mouseMoveBy(790, 293, 0, 20);
+  mEditor->pump(50);
+  ExpectWindow(1600, 606);
+  ExpectLastRequest(1600, 606);
+  mEditor->mouseMoveBy(100, 100, 0, 20);
+  mEditor->mouseUp();
+  mEditor->pump(50);
+  ExpectWindow(1600, 606);
+
+  // At scale 2 the resizer is 20 x 20 pixels in the corner.
+  mEditor->mouseDown(1590, 596);
+  mEditor->mouseMoveBy(-1500, -560, 0, 20);
+  mEditor->mouseUp();
+  mEditor->pump(50);
+  ExpectWindow(400, 151);
+  ExpectLastRequest(400, 151);
+
+  mEditor->doubleClick(390, 141);
+  mEditor->pump(50);
+  ExpectWindow(800, 303);
+  ExpectLastRequest(800, 303);
+}
+
+TEST_F(EditorResize, ClosingAndReopeningKeepsTheScale)
+{
+  ASSERT_NO_FATAL_FAILURE(OpenEditor());
+  mEditor->drag(790, 293, 790, 293, 0, 20);
+  mEditor->pump(50);
+  ExpectWindow(1600, 606);
+  ASSERT_NO_FATAL_FAILURE(OpenEditor());
+  ExpectWindow(1600, 606);
+  EXPECT_TRUE(mEditor->frame().requests().empty()) << "the host was told the size before opening";
+  const auto screenshot = mEditor->screenshot();
+  ASSERT_TRUE(screenshot);
+  EXPECT_EQ(screenshot->width, 1600);
+}
+
+TEST_F(EditorResize, AStoredEditorStateAppliesOnOpeningAndToTheOpenEditor)
+{
+  ASSERT_NO_FATAL_FAILURE(SetEditorState(800, 303, 2.0f));
+  ASSERT_NO_FATAL_FAILURE(OpenEditor());
+  ExpectWindow(1600, 606);
+
+  ASSERT_NO_FATAL_FAILURE(SetEditorState(2000, 303, 1.0f));
+  mEditor->pump(50);
+  ExpectWindow(1600, 303);
+  ExpectLastRequest(1600, 303);
+  const auto state = mPlugin->componentState();
+  ASSERT_TRUE(state);
+  std::int32_t width = 0;
+  std::memcpy(&width, state->data(), 4);
+  EXPECT_EQ(width, 1600) << "clamped to the largest width";
+
+  // The controls keep their places: the knob of parameter 0 where it was.
+  SetValue(0, 0.0);
+  mEditor->pump(100);
+  const auto screenshot = mEditor->screenshot();
+  ASSERT_TRUE(screenshot);
+  const Image expected =
+    Composite(Section(Resource("KNOB@2x.png"), 0, 0, 47, 47, 2), Section(Resource("BG@2x.png"), 202, 202, 47, 47, 2));
+  EXPECT_LT(MeanDifference(*screenshot, 101, 101, expected), 6.0);
+}

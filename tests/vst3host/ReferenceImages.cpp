@@ -1,0 +1,65 @@
+#include "ReferenceImages.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include "stb_image.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace bundle_tests
+{
+std::optional<Image> ReadPng(const std::string& path)
+{
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  if (pixels == nullptr)
+    return std::nullopt;
+  Image image{width, height, std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(width) * height * 4)};
+  stbi_image_free(pixels);
+  return image;
+}
+
+Image Section(const Image& source, int x, int y, int width, int height, int reduction)
+{
+  Image section{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column)
+      for (int channel = 0; channel < 4; ++channel)
+      {
+        int sum = 0;
+        for (int dy = 0; dy < reduction; ++dy)
+          for (int dx = 0; dx < reduction; ++dx)
+            sum += source.pixel(x + column * reduction + dx, y + row * reduction + dy)[channel];
+        section.rgba[(static_cast<std::size_t>(row) * width + column) * 4 + channel] =
+          static_cast<std::uint8_t>((sum + reduction * reduction / 2) / (reduction * reduction));
+      }
+  return section;
+}
+
+Image Composite(const Image& over, const Image& under)
+{
+  Image result = under;
+  for (std::size_t i = 0; i + 3 < result.rgba.size(); i += 4)
+  {
+    const double alpha = over.rgba[i + 3] / 255.0;
+    for (std::size_t channel = 0; channel < 3; ++channel)
+      result.rgba[i + channel] = static_cast<std::uint8_t>(
+        std::lround(alpha * over.rgba[i + channel] + (1.0 - alpha) * under.rgba[i + channel]));
+    result.rgba[i + 3] = 255;
+  }
+  return result;
+}
+
+double MeanDifference(const Image& actual, int x, int y, const Image& expected)
+{
+  long long sum = 0;
+  for (int row = 0; row < expected.height; ++row)
+    for (int column = 0; column < expected.width; ++column)
+      for (int channel = 0; channel < 3; ++channel)
+        sum += std::abs(actual.pixel(x + column, y + row)[channel] - expected.pixel(column, row)[channel]);
+  return static_cast<double>(sum) / (3.0 * expected.width * expected.height);
+}
+} // namespace bundle_tests

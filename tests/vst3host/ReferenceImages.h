@@ -1,0 +1,28 @@
+#pragma once
+
+// The editor's images as the resources folder holds them, and comparisons of
+// screenshot regions with what they should show.
+#include "Image.h"
+
+#include <optional>
+#include <string>
+
+namespace bundle_tests
+{
+using hostwindow::Image;
+
+// Decodes a PNG as 8-bit RGBA; nothing when it cannot be read.
+std::optional<Image> ReadPng(const std::string& path);
+
+// The part of `source` at (x, y), width x height pixels, reduced by `reduction`
+// (1 or 2: each pixel the mean of a square block), as a renderer drawing the
+// double-scale image at half size shows it.
+Image Section(const Image& source, int x, int y, int width, int height, int reduction);
+
+// `over` drawn with its alpha over the opaque `under`, both of one size.
+Image Composite(const Image& over, const Image& under);
+
+// The mean absolute difference of the colour channels between `expected` and the
+// region of `actual` at (x, y) of expected's size.
+double MeanDifference(const Image& actual, int x, int y, const Image& expected);
+} // namespace bundle_tests
