@@ -10,6 +10,7 @@ AAX_Result AAX_CEffectGUI::Initialize(IACFUnknown* effectParameters)
     mEffectParameters.Reset();
     return AAX_ERROR_NULL_OBJECT;
   }
+  CreateViewContents();
   return AAX_SUCCESS;
 }
 

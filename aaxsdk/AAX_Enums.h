@@ -60,3 +60,12 @@ enum AAX_EModifiers : std::uint32_t
   AAX_eModifiers_Control = 8,
   AAX_eModifiers_SecondaryButton = 16,
 };
+
+// The native window an AAX_IViewContainer holds (AAX_IViewContainer::GetType).
+enum AAX_EViewContainer_Type : std::int32_t
+{
+  AAX_eViewContainer_Type_NULL = 0,
+  AAX_eViewContainer_Type_NSView = 1,
+  AAX_eViewContainer_Type_UIView = 2,
+  AAX_eViewContainer_Type_HWND = 3,
+};

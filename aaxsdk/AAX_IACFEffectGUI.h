@@ -1,15 +1,10 @@
 #pragma once
 
 #include "AAX.h"
+#include "AAX_GUITypes.h"
 #include "ACF.h"
 
 class AAX_IViewContainer;
-
-struct AAX_Point
-{
-  float vert;
-  float horz;
-};
 
 // What a host calls on an effect's editor.
 class AAX_IACFEffectGUI : public IACFUnknown
@@ -21,6 +16,8 @@ public:
   // The host's window opens (a container) or closes (null).
   virtual AAX_Result SetViewContainer(AAX_IViewContainer* container) = 0;
   virtual AAX_Result GetViewSize(AAX_Point* size) const = 0;
+  // The parameter's value changed (user-interface thread): the editor shows the new one.
+  virtual AAX_Result ParameterUpdated(AAX_CParamID identifier) = 0;
 
 protected:
   ~AAX_IACFEffectGUI() = default;

@@ -1,5 +1,7 @@
 #include "IPluginBase.h"
 
+#include "IGraphics.h"
+
 #include <algorithm>
 
 namespace iplug
@@ -42,6 +44,20 @@ IPluginBase::IPluginBase(const PluginConfig& config)
   , mStartHeight(config.mStartHeight)
   , mPresetNames(static_cast<std::size_t>(std::max(config.mPresetCount, 0)), "empty")
 {
+}
+
+IPluginBase::EditorWindowSize IPluginBase::GetEditorWindowSize() const
+{
+  if (const IGraphics* graphics = GetUI())
+    return {graphics->WindowWidth(), graphics->WindowHeight()};
+  const EditorState remembered = RememberedEditorState();
+  if (remembered.mWidth == 0 || remembered.mHeight == 0 || remembered.mScale == 0.0f)
+    return {mStartWidth, mStartHeight};
+  const EditorLimits& limits = GetEditorLimits();
+  // Editors start at draw scale 1, so the scale limits are the factors themselves.
+  const float scale = std::clamp(remembered.mScale, IGraphics::kMinScaleFactor, IGraphics::kMaxScaleFactor);
+  return {static_cast<std::int32_t>(std::clamp(remembered.mWidth, limits.mMinWidth, limits.mMaxWidth) * scale),
+          static_cast<std::int32_t>(std::clamp(remembered.mHeight, limits.mMinHeight, limits.mMaxHeight) * scale)};
 }
 
 bool IPluginBase::SaveState(IStateBuffer& buffer) const

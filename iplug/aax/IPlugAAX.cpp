@@ -8,10 +8,11 @@
 #include "AAX_CNumberDisplayDelegate.h"
 #include "AAX_CUnitDisplayDelegateDecorator.h"
 #include "AAX_SPlugInChunk.h"
+#include "AaxParamID.h"
+#include "IPlugAAXView_Interface.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 namespace iplug
@@ -22,13 +23,6 @@ namespace
 // height and scale.
 constexpr std::int32_t kParamValuesOffset = 12;
 constexpr float kChunkValueTolerance = 1e-5f;
-
-// The parameter index an AAX identifier names ("1" is index 0); -1 for none.
-std::int32_t ParamIndexFromID(AAX_CParamID identifier)
-{
-  const long long number = std::strtoll(identifier, nullptr, 10);
-  return number >= 1 && number <= 0x7FFFFFFF ? static_cast<std::int32_t>(number - 1) : -1;
-}
 
 std::int32_t ChannelsOf(AAX_EStemFormat stemFormat)
 {
@@ -47,7 +41,7 @@ IPlugAAX::IPlugAAX(const InstanceContext&, const PluginConfig& config)
   , mOutputPointers(mOutputScratch.size())
 {
   for (std::int32_t i = 0; i < NParams(); ++i)
-    mParamIDs.push_back(std::to_string(i + 1));
+    mParamIDs.push_back(AaxParamID(i));
 }
 
 IPlugAAX::~IPlugAAX() = default;
@@ -120,7 +114,7 @@ AAX_Result IPlugAAX::OnHostParamUpdate(AAX_CParamID identifier, double normalize
   if (std::isnan(normalizedValue))
     return AAX_SUCCESS;
   parameter->UpdateNormalizedValue(normalizedValue);
-  const std::int32_t paramIdx = ParamIndexFromID(identifier);
+  const std::int32_t paramIdx = ParamIndexFromAaxID(identifier);
   if (IParam* param = ParamAt(paramIdx))
   {
     param->Set(param->FromUnitRange(normalizedValue));
@@ -325,6 +319,12 @@ void IPlugAAX::EndParamEdit(std::int32_t paramIdx)
 {
   if (AAX_IParameter* parameter = AaxParamAt(paramIdx))
     parameter->Release();
+}
+
+void IPlugAAX::EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight)
+{
+  if (mAAXView)
+    mAAXView->ResizeHostView(windowWidth, windowHeight);
 }
 
 void IPlugAAX::SendParameterValueFromUI(std::int32_t paramIdx, double normalizedValue)

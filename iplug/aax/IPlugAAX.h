@@ -13,6 +13,8 @@
 
 namespace iplug
 {
+class IPlugAAXView_Interface;
+
 // The framework's AAX binding: the plug-in's parameters presented as AAX parameters
 // beside the master bypass, its state as one chunk, and the render frame around the
 // block hook, which always sees two double-precision input and output channels.
@@ -57,8 +59,17 @@ public:
   // delay line (audio thread).
   void ReportLatency(std::int32_t samples) override;
 
+  // Edit gestures from the editor: touch and release of the AAX parameter.
   void BeginParamEdit(std::int32_t paramIdx) override;
   void EndParamEdit(std::int32_t paramIdx) override;
+
+  // The host's view the editor is open in, set by the editor adapter while it is
+  // (user-interface thread); null while none is.
+  void SetAAXView(IPlugAAXView_Interface* view) { mAAXView = view; }
+  IPlugAAXView_Interface* GetAAXView() const { return mAAXView; }
+  // The editor rescaled itself: the host's window follows. A right-click on a
+  // control shows no host menu here: AAX hosts take the presses they want first.
+  void EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight) override;
 
 protected:
   AAX_Result EffectInit() override { return PrepareEffect(); }
@@ -73,6 +84,7 @@ private:
   AAX_IParameter* AaxParamAt(std::int32_t paramIdx) const;
 
   std::vector<std::string> mParamIDs;
+  IPlugAAXView_Interface* mAAXView = nullptr;
   std::atomic<const AAX_CParameter<bool>*> mMasterBypass{nullptr};
   std::vector<std::vector<double>> mInputScratch;
   std::vector<std::vector<double>> mOutputScratch;

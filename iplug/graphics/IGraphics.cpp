@@ -4,6 +4,7 @@
 #include "IBubbleControl.h"
 #include "ICornerResizerControl.h"
 #include "IGEditorDelegate.h"
+#include "IHostView.h"
 
 #include <algorithm>
 #include <cctype>
@@ -195,6 +196,11 @@ void IGraphics::OnMouseDown(float x, float y, const IMouseMod& mod)
   if (!control)
     return;
   const int paramIdx = control->GetParamIdx();
+  if (paramIdx > kNoParameter && mHostView && mHostView->HostTakesParamPress(paramIdx, mod))
+  {
+    ReleaseMouseCapture();
+    return;
+  }
   if (mod.R && paramIdx > kNoParameter)
   {
     ReleaseMouseCapture();
@@ -458,7 +464,7 @@ void IGraphics::ResizeEditor(int width, int height, float scale, bool resizeWind
   // A scale that is no number would reach the window size; it keeps the current one.
   if (!std::isfinite(scale))
     scale = GetDrawScale();
-  scale = std::clamp(scale, 0.5f * mInitialScale, 2.0f * mInitialScale);
+  scale = std::clamp(scale, kMinScaleFactor * mInitialScale, kMaxScaleFactor * mInitialScale);
   if (width == Width() && height == Height() && scale == GetDrawScale())
     return;
 

@@ -18,6 +18,7 @@ class IBubbleControl;
 class ICornerResizerControl;
 class IControl;
 class IGEditorDelegate;
+class IHostView;
 
 // The editor's drawing surface: its logical size, draw scale and screen scale,
 // the controls and their draw order, the corner resizer and value bubbles kept
@@ -35,6 +36,10 @@ class IGraphics
 public:
   // Milliseconds on a monotonic clock; the bubble's timing reads it.
   using Clock = std::function<double()>;
+
+  // The draw scale ranges from half to twice the initial scale.
+  static constexpr float kMinScaleFactor = 0.5f;
+  static constexpr float kMaxScaleFactor = 2.0f;
 
   IGraphics(IGEditorDelegate& delegate, int width, int height, int fps, float scale);
   virtual ~IGraphics();
@@ -196,6 +201,10 @@ public:
   static std::string ScaledResourceName(const std::string& name, int scale);
 
   IGEditorDelegate& GetDelegate() const { return mDelegate; }
+  // The host's side of the view, offered every press on a parameter's control
+  // first; none (nullptr) by default. The caller keeps it alive while installed.
+  void SetHostView(IHostView* hostView) { mHostView = hostView; }
+  IHostView* GetHostView() const { return mHostView; }
   void SetClock(Clock clock) { mClock = std::move(clock); }
   double NowMs() const { return mClock(); }
 
@@ -211,6 +220,7 @@ private:
   bool FindResource(const std::string& fileName, const std::string& type, std::vector<unsigned char>& bytes);
 
   IGEditorDelegate& mDelegate;
+  IHostView* mHostView = nullptr;
   std::atomic<int> mWidth;
   std::atomic<int> mHeight;
   int mFPS;

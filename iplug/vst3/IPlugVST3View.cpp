@@ -22,10 +22,6 @@ bool IsSupportedPlatformType([[maybe_unused]] FIDString type)
   return false;
 #endif
 }
-
-// The scale limits of the editor: half and twice its initial scale of 1.
-constexpr float kMinScale = 0.5f;
-constexpr float kMaxScale = 2.0f;
 } // namespace
 
 IPlugVST3View::IPlugVST3View(IPlugVST3& plug)
@@ -122,16 +118,7 @@ void IPlugVST3View::ResizeFromEditor(int windowWidth, int windowHeight)
 
 ViewRect IPlugVST3View::EditorSize() const
 {
-  if (const IGraphics* graphics = mPlug.GetUI())
-    return {0, 0, graphics->WindowWidth(), graphics->WindowHeight()};
-  // Closed: the editor opens with the size and scale a close or a state load left,
-  // limited as the editor limits them, else with its start size.
-  const IGEditorDelegate::EditorState remembered = mPlug.RememberedEditorState();
-  if (remembered.mWidth == 0 || remembered.mHeight == 0 || remembered.mScale == 0.0f)
-    return {0, 0, mPlug.GetEditorStartWidth(), mPlug.GetEditorStartHeight()};
-  const EditorLimits& limits = mPlug.GetEditorLimits();
-  const float scale = std::clamp(remembered.mScale, kMinScale, kMaxScale);
-  return {0, 0, static_cast<int32>(std::clamp(remembered.mWidth, limits.mMinWidth, limits.mMaxWidth) * scale),
-          static_cast<int32>(std::clamp(remembered.mHeight, limits.mMinHeight, limits.mMaxHeight) * scale)};
+  const IPluginBase::EditorWindowSize size = mPlug.GetEditorWindowSize();
+  return {0, 0, size.mWidth, size.mHeight};
 }
 } // namespace iplug

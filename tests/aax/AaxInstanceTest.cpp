@@ -2,6 +2,7 @@
 #include "AAX_Errors.h"
 #include "AAX_IEffectGUI.h"
 #include "LoadedAaxModule.h"
+#include "RecordingViewContainer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -144,7 +145,7 @@ TEST_F(AaxInstance, PrivateDataReachesTheInstanceOnlyWhenItHasTheDescribedSize)
   EXPECT_EQ(data[0], 0u);
 }
 
-TEST_F(AaxInstance, TheEditorCallbackMakesAnUnboundEditor)
+TEST_F(AaxInstance, AnEditorGivenNoInstanceHasNoSizeAndOpensNothing)
 {
   ASSERT_EQ(Register(), ACF_OK);
   auto create = Effect().ProcPtr<AAX_CCreateEffectGUIProc>(kAAX_ProcPtrID_Create_EffectGUI);
@@ -153,6 +154,13 @@ TEST_F(AaxInstance, TheEditorCallbackMakesAnUnboundEditor)
   AAX_Point size{1.0f, 1.0f};
   EXPECT_EQ(editor->GetViewSize(&size), AAX_SUCCESS);
   EXPECT_EQ(size.horz, 0.0f);
+  EXPECT_EQ(size.vert, 0.0f);
+  EXPECT_EQ(editor->GetViewSize(nullptr), AAX_ERROR_NULL_OBJECT);
+  int window = 0;
+  RecordingViewContainer container{&window, AAX_eViewContainer_Type_HWND};
+  EXPECT_EQ(editor->SetViewContainer(&container), AAX_SUCCESS);
+  EXPECT_EQ(editor->ParameterUpdated("1"), AAX_SUCCESS);
+  EXPECT_EQ(editor->SetViewContainer(nullptr), AAX_SUCCESS);
   editor->Release();
   EXPECT_EQ(Exports().ACFCanUnloadNow(&mHost), 0);
 }

@@ -2,7 +2,7 @@
 #include "AAX_CString.h"
 #include "AAX_SPlugInChunk.h"
 #include "AaxTestHost.h"
-#include "StubViewContainer.h"
+#include "RecordingViewContainer.h"
 #include "TestEffect.h"
 
 #include <gmock/gmock.h>
@@ -230,6 +230,7 @@ public:
   std::vector<std::string> mEvents;
 
 private:
+  void CreateViewContents() override { mEvents.push_back("contents"); }
   void CreateViewContainer() override { mEvents.push_back("open"); }
   void DeleteViewContainer() override { mEvents.push_back("close"); }
 };
@@ -241,14 +242,14 @@ TEST(AaxEffectGUI, BelongsToItsInstanceAndFollowsTheHostsWindow)
   ASSERT_EQ(editor->Initialize(static_cast<AAX_IACFEffectParameters_V4*>(instance.mInstance)), AAX_SUCCESS);
   EXPECT_EQ(editor->Instance(), instance.mInstance);
 
-  StubViewContainer first, second;
+  RecordingViewContainer first, second;
   editor->SetViewContainer(&first);
   editor->SetViewContainer(&second);
   EXPECT_EQ(editor->Container(), &second);
   editor->Uninitialize();
   EXPECT_EQ(editor->Container(), nullptr);
   EXPECT_EQ(editor->Instance(), nullptr);
-  EXPECT_THAT(editor->mEvents, testing::ElementsAre("open", "close", "open", "close"));
+  EXPECT_THAT(editor->mEvents, testing::ElementsAre("contents", "open", "close", "open", "close"));
 
   void* interface = nullptr;
   EXPECT_EQ(editor->QueryInterface(AAX_IID_IACFEffectGUI, &interface), ACF_OK);
@@ -264,6 +265,7 @@ TEST(AaxEffectGUI, RefusesAnythingButAnInstance)
   EXPECT_EQ(editor->Initialize(&host), AAX_ERROR_NULL_OBJECT);
   EXPECT_EQ(editor->Initialize(nullptr), AAX_ERROR_NULL_OBJECT);
   EXPECT_EQ(host.References(), 0);
+  EXPECT_TRUE(editor->mEvents.empty());
   editor->Release();
 }
 } // namespace

@@ -1,77 +1,33 @@
 #pragma once
 
-#include "Image.h"
+#include "HostEditorWindow.h"
 #include "PlugFrame.h"
 #include "PluginSession.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
-#include <windows.h>
 
 namespace vst3host
 {
+using hostwindow::Image;
+using hostwindow::WritePng;
+
 // A plug-in's editor as a Windows host shows it: the controller's "editor" view in
-// a top-level window of the host sized as getSize answers, with this session's
-// frame, attached as "HWND". The host pumps messages itself (pump), sends input as
-// window messages to the editor's window and watches that window's paints through a
-// subclassed window procedure, without help from the plug-in. Screenshots are read
-// back from the editor's OpenGL back buffer right after it painted, through a
-// context of the host's own on the editor's device context (GDI reads back nothing
-// of an OpenGL window under wine). User-interface thread only.
-class EditorSession
+// a top-level window of the host (HostEditorWindow) sized as getSize answers, with this
+// session's frame, attached as "HWND". User-interface thread only.
+class EditorSession final : public hostwindow::HostEditorWindow
 {
 public:
   // Null, with the reason in error, when there is no view, "HWND" is not supported
   // or attaching fails.
   static std::unique_ptr<EditorSession> Open(PluginSession& plugin, std::string* error);
-  EditorSession(const EditorSession&) = delete;
-  EditorSession& operator=(const EditorSession&) = delete;
-  ~EditorSession();
+  ~EditorSession() override;
 
   IPlugView* view() const { return mView.get(); }
   PlugFrame& frame() { return mFrame; }
-  HWND parentWindow() const { return mParent; }
-  // The plug-in's window in the parent (its first child).
-  HWND editorWindow() const { return mEditor; }
-  SIZE parentClientSize() const;
-  SIZE editorWindowSize() const;
   // What getSize answers now.
   std::optional<ViewRect> viewSize() const;
-
-  // Handles messages for the given time.
-  void pump(int milliseconds);
-  // Handles messages until done answers true or the time is up; answers done().
-  bool pumpUntil(const std::function<bool()>& done, int timeoutMilliseconds);
-
-  // The editor window's paints since the last clear, each with its update rectangle.
-  const std::vector<RECT>& paints() const { return mPaints; }
-  void clearPaints() { mPaints.clear(); }
-
-  // The editor window invalidated whole and read back after it painted; nothing when
-  // no paint came within the time.
-  std::optional<Image> screenshot(int timeoutMilliseconds = 5000);
-
-  // Input as a person gives it, in editor window pixels: the system cursor is put
-  // where the pointer is, and moves go from wherever the cursor is then (a plug-in
-  // that holds the cursor in place during a drag sees what it would see of a real
-  // mouse). `keys` adds MK_SHIFT or MK_CONTROL to the messages.
-  void mouseDown(int x, int y, WPARAM keys = 0);
-  // Moves the cursor by (dx, dy) in steps of at most `step` pixels along each axis,
-  // the left button held.
-  void mouseMoveBy(int dx, int dy, WPARAM keys = 0, int step = 1);
-  // Moves the cursor without a button (hovering).
-  void hover(int x, int y);
-  // Releases the left button where the cursor is.
-  void mouseUp(WPARAM keys = 0);
-  void drag(int x, int y, int dx, int dy, WPARAM keys = 0, int step = 1);
-  void doubleClick(int x, int y, WPARAM keys = 0);
-  void rightClick(int x, int y);
-  void wheel(int x, int y, int delta, WPARAM keys = 0);
-  // The cursor's position in editor window pixels.
-  POINT cursor() const;
 
   // Removed, frame withdrawn, view released, parent window destroyed. Runs at
   // destruction when not called before.
@@ -79,20 +35,8 @@ public:
 
 private:
   EditorSession() = default;
-  static LRESULT CALLBACK EditorProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  bool resizeParent(int32 width, int32 height);
-  void placeCursor(int x, int y);
-  void send(UINT message, POINT at, WPARAM buttons, WPARAM keys);
-  std::optional<Image> readBackBuffer() const;
 
   PlugFrame mFrame{[this](int32 width, int32 height) { return resizeParent(width, height); }};
   IPtr<IPlugView> mView;
-  HWND mParent = nullptr;
-  HWND mEditor = nullptr;
-  WNDPROC mEditorProcedure = nullptr;
-  HGLRC mReadContext = nullptr;
-  std::vector<RECT> mPaints;
-  bool mCaptureWanted = false;
-  std::optional<Image> mCapture;
 };
 } // namespace vst3host

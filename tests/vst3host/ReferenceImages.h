@@ -9,7 +9,7 @@
 
 namespace bundle_tests
 {
-using vst3host::Image;
+using hostwindow::Image;
 
 // Decodes a PNG as 8-bit RGBA; nothing when it cannot be read.
 std::optional<Image> ReadPng(const std::string& path);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace vst3host
+namespace hostwindow
 {
 // An 8-bit RGBA image, rows from the top.
 struct Image
@@ -18,4 +18,4 @@ struct Image
 
 // Writes the image as PNG; false when the file cannot be written.
 bool WritePng(const std::string& path, const Image& image);
-} // namespace vst3host
+} // namespace hostwindow

@@ -3,7 +3,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include "stb_image_write.h"
 
-namespace vst3host
+namespace hostwindow
 {
 bool WritePng(const std::string& path, const Image& image)
 {
@@ -12,4 +12,4 @@ bool WritePng(const std::string& path, const Image& image)
     return false;
   return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
 }
-} // namespace vst3host
+} // namespace hostwindow
