@@ -14,6 +14,7 @@
 
 namespace vst3host
 {
+using hostwindow::Image;
 // A plug-in's editor as a Linux host shows it: the controller's "editor" view in a
 // top-level X window of the host's own display connection, sized as getSize
 // answers, attached as "X11EmbedWindowID", with a frame that offers the host's run
