@@ -10,7 +10,8 @@ include(GoogleTest)
 # One CTest entry per test case natively; under wine one entry per executable,
 # since every wine start costs far more than the tests themselves. THREADS marks
 # the suites where threads meet, which the ThreadSanitizer build runs. POINTER
-# marks tests that move the display's one pointer (real X input): they are
+# marks tests that move the display's one pointer (real X input, or window
+# messages that follow the system cursor under wine): they are
 # labelled display and run one at a time.
 function(morvante_add_gtest target)
   cmake_parse_arguments(ARG "THREADS;POINTER" "" "" ${ARGN})
