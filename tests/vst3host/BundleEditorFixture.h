@@ -1,45 +1,22 @@
 #pragma once
 
-// What the checks of the built bundle's editor share: the editor opened in the
-// host's window, the layout's positions, and the editor's images to compare with.
-#include "BundleFixture.h"
+// What the Windows checks of the built bundle's editor share: the editor opened in
+// the host's window, window-pixel positions, and the editor's images to compare with.
+#include "BundleEditorTestBase.h"
 #include "EditorSession.h"
 #include "EditorState.h"
 #include "ReferenceImages.h"
 
-#include <array>
+#include <map>
+#include <string>
 
 namespace bundle_tests
 {
-// Logical positions of the layout: knob k of parameter k, the switch, the resizer.
-inline constexpr std::array<int, 6> kKnobLeft = {101, 183, 428, 265, 347, 510};
-inline constexpr int kKnobTop = 101;
-inline constexpr int kKnobSize = 47;
-inline constexpr int kKnobFrames = 61;
-inline constexpr int kSwitchLeft = 628;
-inline constexpr int kSwitchTop = 131;
-inline constexpr int kSwitchWidth = 42;
-inline constexpr int kSwitchHeight = 60;
-inline constexpr Vst::ParamID kSwitchId = 6;
+inline constexpr Vst::ParamID kSwitchId = kBypassId;
 
-class BundleEditorTest : public BundleTest
+class BundleEditorTest : public BundleEditorTestBase<EditorSession>
 {
 protected:
-  void SetUp() override
-  {
-    BundleTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-      return;
-    mPlugin = Open();
-    ASSERT_TRUE(mPlugin);
-  }
-
-  void TearDown() override
-  {
-    mEditor.reset();
-    mPlugin.reset();
-  }
-
   // Opens the editor (closing one that is open) and lets it paint.
   void OpenEditor()
   {
@@ -56,11 +33,6 @@ protected:
     std::string error;
     ASSERT_TRUE(vst3host::SetEditorState(*mPlugin, width, height, scale, &error)) << error;
   }
-
-  Vst::ParamValue Value(Vst::ParamID id) const { return mPlugin->controller()->getParamNormalized(id); }
-  double Plain(Vst::ParamID id) const { return mPlugin->controller()->normalizedParamToPlain(id, Value(id)); }
-  // As automation from the host.
-  void SetValue(Vst::ParamID id, Vst::ParamValue value) { mPlugin->controller()->setParamNormalized(id, value); }
 
   // The centre of knob k in window pixels at a draw scale.
   static POINT KnobCentre(int k, float scale = 1.0f)
@@ -81,8 +53,5 @@ protected:
     }
     return found->second;
   }
-
-  std::unique_ptr<PluginSession> mPlugin;
-  std::unique_ptr<EditorSession> mEditor;
 };
 } // namespace bundle_tests

@@ -1,7 +1,7 @@
 // The built bundle's editor as a Linux host shows it: the view in a real X11
 // window with the host's run loop, screenshots read back from the X server and
 // compared with the editor's own images, and input through the X server.
-#include "BundleFixture.h"
+#include "BundleEditorTestBase.h"
 #include "DecodedImage.h"
 #include "EditorState.h"
 #include "X11EditorSession.h"
@@ -18,9 +18,6 @@ namespace
 {
 using Keys = X11EditorSession::Keys;
 
-constexpr std::array<int, 6> kKnobLeft = {101, 183, 428, 265, 347, 510};
-constexpr int kKnobTop = 101, kKnobSize = 47;
-constexpr int kSwitchLeft = 628, kSwitchTop = 131, kSwitchWidth = 42, kSwitchHeight = 60;
 // Values may differ by the renderer's rounding and, at scale 1, its filtering.
 constexpr int kTolerance = 6;
 
@@ -53,23 +50,9 @@ std::array<double, 3> Over(const iplug::DecodedImage& background, const iplug::D
   return {fg[0] * a + bg[0] * (1 - a), fg[1] * a + bg[1] * (1 - a), fg[2] * a + bg[2] * (1 - a)};
 }
 
-class BundleEditorX11 : public BundleTest
+class BundleEditorX11 : public BundleEditorTestBase<X11EditorSession>
 {
 protected:
-  void SetUp() override
-  {
-    BundleTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-      return;
-    mPlugin = Open();
-    ASSERT_TRUE(mPlugin);
-  }
-  void TearDown() override
-  {
-    mEditor.reset();
-    mPlugin.reset();
-  }
-
   void OpenEditor()
   {
     mEditor.reset();
@@ -78,10 +61,6 @@ protected:
     ASSERT_TRUE(mEditor) << error;
     mEditor->pump(150);
   }
-
-  Vst::ParamValue Value(Vst::ParamID id) const { return mPlugin->controller()->getParamNormalized(id); }
-  double Plain(Vst::ParamID id) const { return mPlugin->controller()->normalizedParamToPlain(id, Value(id)); }
-  void SetValue(Vst::ParamID id, Vst::ParamValue value) { mPlugin->controller()->setParamNormalized(id, value); }
 
   // Compares the screenshot's window rectangle (logical x, y, w, h at `scale`)
   // with the background and, when given, the image section starting at image
@@ -110,9 +89,6 @@ protected:
       }
     EXPECT_LE(worst, kTolerance) << what << " at scale " << scale;
   }
-
-  std::unique_ptr<PluginSession> mPlugin;
-  std::unique_ptr<X11EditorSession> mEditor;
 };
 
 TEST_F(BundleEditorX11, OpensInAChildOfTheHostsX11WindowWithTheHostsRunLoop)
