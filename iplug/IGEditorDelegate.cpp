@@ -25,10 +25,13 @@ void IGEditorDelegate::RunLayout(IGraphics* graphics)
 void* IGEditorDelegate::OpenEditor(void* parent)
 {
   if (!mGraphics)
-    mGraphics.reset(BuildGraphics());
+    SetUI(std::unique_ptr<IGraphics>(BuildGraphics()));
   if (!mGraphics)
     return nullptr;
-  const EditorState remembered = RememberedEditorState();
+  // Read after the editor belongs to this thread: a load from now on leaves its
+  // state for the tick instead.
+  EditorState remembered = RememberedEditorState();
+  TakeEditorStateLeft(remembered);
   // The window does not exist yet; it opens at the new size.
   if (remembered.mWidth != 0 && remembered.mHeight != 0 && remembered.mScale != 0.0f)
     mGraphics->ResizeEditor(remembered.mWidth, remembered.mHeight, remembered.mScale, false);
@@ -56,8 +59,31 @@ void IGEditorDelegate::SendParameterValueFromDelegate(std::int32_t paramIdx, dou
 
 void IGEditorDelegate::OnStateLoaded()
 {
-  for (std::int32_t i = 0; i < NParams(); ++i)
-    SendParameterValueFromDelegate(i, ParamAt(i)->CurrentValue(), false);
+  if (OnEditorThread())
+  {
+    for (std::int32_t i = 0; i < NParams(); ++i)
+      SendParameterValueFromDelegate(i, ParamAt(i)->CurrentValue(), false);
+  }
+  else if (EditorOpen())
+    mValuesLeft = true;
+}
+
+void IGEditorDelegate::OnEditorTick()
+{
+  if (!OnEditorThread())
+    return;
+  EditorState state{};
+  if (TakeEditorStateLeft(state))
+    mGraphics->ResizeEditor(state.mWidth, state.mHeight, state.mScale);
+  if (mValuesLeft.exchange(false))
+    OnStateLoaded();
+}
+
+void IGEditorDelegate::OnEditorResized(std::int32_t width, std::int32_t height, float scale)
+{
+  mEditorWidth = width;
+  mEditorHeight = height;
+  mEditorScale = scale;
 }
 
 IGEditorDelegate::EditorState IGEditorDelegate::RememberedEditorState() const
@@ -65,19 +91,38 @@ IGEditorDelegate::EditorState IGEditorDelegate::RememberedEditorState() const
   return {mRememberedWidth.load(), mRememberedHeight.load(), mRememberedScale.load()};
 }
 
+void IGEditorDelegate::RememberEditorState(const EditorState& state)
+{
+  mRememberedWidth = state.mWidth;
+  mRememberedHeight = state.mHeight;
+  mRememberedScale = state.mScale;
+}
+
+bool IGEditorDelegate::OnEditorThread() const { return mEditorThread.load() == std::this_thread::get_id(); }
+
+void IGEditorDelegate::LeaveEditorStateForTick(const EditorState& state)
+{
+  mLeftWidth = state.mWidth;
+  mLeftHeight = state.mHeight;
+  mLeftScale = state.mScale;
+  mEditorStateLeft = true;
+}
+
+bool IGEditorDelegate::TakeEditorStateLeft(EditorState& state)
+{
+  if (!mEditorStateLeft.exchange(false))
+    return false;
+  state = {mLeftWidth.load(), mLeftHeight.load(), mLeftScale.load()};
+  return true;
+}
+
 void IGEditorDelegate::WriteEditorState(IStateBuffer& buffer) const
 {
-  if (const IGraphics* graphics = GetUI())
-  {
-    buffer.Put(graphics->Width());
-    buffer.Put(graphics->Height());
-    buffer.Put(graphics->GetDrawScale());
-    return;
-  }
-  const EditorState remembered = RememberedEditorState();
-  buffer.Put(remembered.mWidth);
-  buffer.Put(remembered.mHeight);
-  buffer.Put(remembered.mScale);
+  const EditorState state = EditorOpen() ? EditorState{mEditorWidth.load(), mEditorHeight.load(), mEditorScale.load()}
+                                         : RememberedEditorState();
+  buffer.Put(state.mWidth);
+  buffer.Put(state.mHeight);
+  buffer.Put(state.mScale);
 }
 
 int IGEditorDelegate::ReadEditorState(const IStateBuffer& buffer, int position)
@@ -93,17 +138,29 @@ int IGEditorDelegate::ReadEditorState(const IStateBuffer& buffer, int position)
   if (!(std::isfinite(scale) && scale > 0.0f))
     scale = 0.0f;
 
-  if (IGraphics* graphics = GetUI())
+  const EditorState loaded{width, height, scale};
+  const bool complete = width != 0 && height != 0 && scale != 0.0f;
+  if (OnEditorThread())
   {
-    if (width != 0 && height != 0 && scale != 0.0f)
-      graphics->ResizeEditor(width, height, scale);
+    if (complete)
+      mGraphics->ResizeEditor(width, height, scale);
+  }
+  else if (EditorOpen())
+  {
+    if (complete)
+      LeaveEditorStateForTick(loaded);
   }
   else
   {
-    mRememberedWidth = width;
-    mRememberedHeight = height;
-    mRememberedScale = scale;
+    RememberEditorState(loaded);
+    // An editor opening meanwhile may have read the remembered values before these.
+    if (complete && EditorOpen())
+      LeaveEditorStateForTick(loaded);
   }
+  // An editor closing meanwhile may have missed what was left for it.
+  EditorState left{};
+  if (!EditorOpen() && TakeEditorStateLeft(left))
+    RememberEditorState(left);
   return position;
 }
 
@@ -131,12 +188,20 @@ int IGEditorDelegate::UnserializeParams(const IStateBuffer& buffer, int position
 
 void IGEditorDelegate::SetUI(std::unique_ptr<IGraphics> graphics)
 {
-  if (!graphics && mGraphics)
+  if (graphics)
   {
-    mRememberedWidth = mGraphics->Width();
-    mRememberedHeight = mGraphics->Height();
-    mRememberedScale = mGraphics->GetDrawScale();
+    mEditorThread = std::this_thread::get_id();
+    OnEditorResized(graphics->Width(), graphics->Height(), graphics->GetDrawScale());
+    mGraphics = std::move(graphics);
+    return;
   }
-  mGraphics = std::move(graphics);
+  if (!mGraphics)
+    return;
+  RememberEditorState({mGraphics->Width(), mGraphics->Height(), mGraphics->GetDrawScale()});
+  mEditorThread = std::thread::id();
+  mGraphics.reset();
+  EditorState left{};
+  if (TakeEditorStateLeft(left))
+    RememberEditorState(left);
 }
 } // namespace iplug

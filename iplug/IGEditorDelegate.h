@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace iplug
 {
@@ -44,7 +45,14 @@ public:
   // Shows a parameter's value in the open editor (user-interface thread); a control
   // the pointer holds ignores it.
   void SendParameterValueFromDelegate(std::int32_t paramIdx, double value, bool normalized);
+  // After a state load: the open editor shows every value, at once on the editor's
+  // thread, else from its next tick.
   void OnStateLoaded() override;
+  // Each redraw tick of the open editor (its thread): applies what a state load on
+  // another thread left for it.
+  void OnEditorTick();
+  // The open editor took a new size or scale (its thread).
+  void OnEditorResized(std::int32_t width, std::int32_t height, float scale);
 
   // A right-click on a control bound to a parameter: the host's context menu for it,
   // at (x, y) in window pixels. Bindings whose host offers one implement it.
@@ -54,11 +62,12 @@ public:
   const EditorLimits& GetEditorLimits() const { return mEditorLimits; }
 
   // Width and height (int32) and scale (float32) of the open editor, else the
-  // remembered ones.
+  // remembered ones. Any thread.
   void WriteEditorState(IStateBuffer& buffer) const;
   // Reads width, height and scale at `position` (missing values read as 0) and
   // answers the position after them, or -1. A closed editor remembers them; an open
-  // one is resized to them when none is 0.
+  // one is resized to them when none is 0: at once on its own thread, from its next
+  // tick when the state is loaded on another (the window belongs to its thread).
   int ReadEditorState(const IStateBuffer& buffer, int position);
 
   struct EditorState
@@ -81,10 +90,32 @@ protected:
   void SetUI(std::unique_ptr<IGraphics> graphics);
 
 private:
+  // Whether the calling thread is the one the open editor belongs to; false while
+  // it is closed.
+  bool OnEditorThread() const;
+  bool EditorOpen() const { return mEditorThread.load() != std::thread::id(); }
+  void RememberEditorState(const EditorState& state);
+  // A state loaded on another thread while the editor is open, for its next tick.
+  void LeaveEditorStateForTick(const EditorState& state);
+  // The state left for the tick, if any, taken once.
+  bool TakeEditorStateLeft(EditorState& state);
+
   EditorLimits mEditorLimits;
+  // Only the editor's thread touches the graphics; other threads (state loads and
+  // saves, which AAX hosts may make anywhere) share the whole atomic values below.
   std::unique_ptr<IGraphics> mGraphics;
+  std::atomic<std::thread::id> mEditorThread{};
   std::atomic<std::int32_t> mRememberedWidth{0};
   std::atomic<std::int32_t> mRememberedHeight{0};
   std::atomic<float> mRememberedScale{0.0f};
+  // The open editor's size and scale.
+  std::atomic<std::int32_t> mEditorWidth{0};
+  std::atomic<std::int32_t> mEditorHeight{0};
+  std::atomic<float> mEditorScale{0.0f};
+  std::atomic<std::int32_t> mLeftWidth{0};
+  std::atomic<std::int32_t> mLeftHeight{0};
+  std::atomic<float> mLeftScale{0.0f};
+  std::atomic<bool> mEditorStateLeft{false};
+  std::atomic<bool> mValuesLeft{false};
 };
 } // namespace iplug

@@ -359,6 +359,7 @@ std::vector<ITouchID> IGraphics::PointersHolding(const IControl* control) const
 
 void IGraphics::OnTick()
 {
+  mDelegate.OnEditorTick();
   const double now = NowMs();
   for (const auto& bubble : mBubbleControls)
     bubble->Animate(now);
@@ -472,6 +473,7 @@ void IGraphics::ResizeEditor(int width, int height, float scale, bool resizeWind
   mWidth = width;
   mHeight = height;
   mDrawScale = scale;
+  mDelegate.OnEditorResized(width, height, scale);
   if (mCornerResizer)
     mCornerResizer->OnResize();
   if (resizeWindow)

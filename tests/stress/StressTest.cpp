@@ -1,6 +1,9 @@
 // Instances of the VST3 binding under threads, as busy hosts use them. Run under
 // ThreadSanitizer these find data races, under AddressSanitizer lifetime faults; in
-// every build the output must stay finite and every answer defined.
+// every build the output must stay finite and every answer defined. Editors open
+// through the host's view on a graphics without a window, so that the races looked
+// for are the plug-in's own and not the window system's.
+#include "FakeGraphics.h"
 #include "HostApplication.h"
 #include "InstanceCreation.h"
 #include "MORVANTE.h"
@@ -10,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <pluginterfaces/PlugView.h>
+
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -22,6 +28,12 @@ namespace
 using namespace Steinberg;
 
 constexpr int32 kBlockFrames = 256;
+
+#if defined(_WIN32)
+constexpr FIDString kPlatformType = kPlatformTypeHWND;
+#else
+constexpr FIDString kPlatformType = kPlatformTypeX11EmbedWindowID;
+#endif
 
 // One instance through the interfaces a host holds, initialised and set up for
 // 32-bit blocks at 48 kHz.
@@ -37,9 +49,17 @@ public:
     EXPECT_EQ(Processor()->setupProcessing(&setup), kResultOk);
     EXPECT_EQ(Component()->setActive(1), kResultOk);
     EXPECT_EQ(Processor()->setProcessing(1), kResultOk);
+    MORVANTE* plugin = mPlugin;
+    mPlugin->mGraphicsFactory = [plugin]
+    {
+      auto* graphics = new FakeGraphics(*plugin);
+      graphics->AddEditorResources();
+      return graphics;
+    };
   }
   ~HostedInstance()
   {
+    CloseEditor();
     Processor()->setProcessing(0);
     Component()->setActive(0);
     Component()->terminate();
@@ -52,6 +72,27 @@ public:
   Vst::IComponent* Component() { return mPlugin; }
   Vst::IAudioProcessor* Processor() { return mPlugin; }
   Vst::IEditController* Controller() { return mPlugin; }
+
+  // The editor as the host opens it (user-interface thread), and its redraw tick.
+  void OpenEditor()
+  {
+    mView = IPtr<IPlugView>::adopt(Controller()->createView(Vst::ViewType::kEditor));
+    ASSERT_TRUE(mView);
+    EXPECT_EQ(mView->attached(&mParentWindow, kPlatformType), kResultTrue);
+  }
+  void TickEditor()
+  {
+    if (iplug::IGraphics* graphics = mPlugin->GetUI())
+      graphics->OnTick();
+  }
+  void CloseEditor()
+  {
+    if (!mView)
+      return;
+    mView->removed();
+    mView.reset();
+  }
+  bool EditorOpen() const { return static_cast<bool>(mView); }
 
   // One block of a tone through the process call with the given changes; answers
   // whether every output sample was finite.
@@ -80,6 +121,8 @@ public:
 private:
   vst3host::HostApplication mHost;
   MORVANTE* mPlugin;
+  IPtr<IPlugView> mView;
+  int mParentWindow = 0; // stands for the host's window
   float mLeft[kBlockFrames] = {};
   float mRight[kBlockFrames] = {};
 };
@@ -98,8 +141,10 @@ TEST(Stress, SixtyFourInstancesMadeAndDestroyedFromEightThreads)
         for (int n = 0; n < kInstancesPerThread; ++n)
         {
           auto instance = std::make_unique<HostedInstance>();
+          instance->OpenEditor();
           if (!instance->ProcessBlock(t * kInstancesPerThread + n))
             finite = false;
+          instance->TickEditor();
           finished.fetch_add(1);
         }
       });
@@ -116,16 +161,30 @@ using HostActivity = std::function<void(HostedInstance&, int iteration)>;
 std::vector<std::pair<std::string, HostActivity>> ActivitiesBesideProcessing()
 {
   return {
-    {"controller values", [](HostedInstance& instance, int i)
-     { instance.Controller()->setParamNormalized(static_cast<Vst::ParamID>(i % kNumParams), (i % 13) / 12.0); }},
-    {"editor edits",
-     [](HostedInstance& instance, int i) { instance.Plugin().ApplyEditorParamValue(i % kNumParams, (i % 7) / 6.0); }},
+    // What hosts do on their user-interface thread: the controller's values, the
+    // editor opened and closed, its ticks and its edits.
+    {"user interface",
+     [](HostedInstance& instance, int i)
+     {
+       if (i % 16 == 0)
+         instance.OpenEditor();
+       instance.Controller()->setParamNormalized(static_cast<Vst::ParamID>(i % kNumParams), (i % 13) / 12.0);
+       instance.Plugin().ApplyEditorParamValue(i % kNumParams, (i % 7) / 6.0);
+       instance.TickEditor();
+       if (i % 16 == 15)
+         instance.CloseEditor();
+     }},
+    // The state begins with the editor's width: loads alternate between two, so
+    // that an open editor is resized.
     {"state save and load",
-     [](HostedInstance& instance, int)
+     [](HostedInstance& instance, int i)
      {
        vst3host::MemoryStream saved;
        EXPECT_EQ(instance.Component()->getState(&saved), kResultOk);
-       vst3host::MemoryStream restored(saved.bytes());
+       std::vector<std::uint8_t> bytes = saved.bytes();
+       const std::int32_t width = i % 2 == 0 ? 800 : 1000;
+       std::memcpy(bytes.data(), &width, sizeof(width));
+       vst3host::MemoryStream restored(bytes);
        EXPECT_EQ(instance.Component()->setState(&restored), kResultOk);
      }},
     {"texts and queries",
@@ -138,7 +197,7 @@ std::vector<std::pair<std::string, HostActivity>> ActivitiesBesideProcessing()
   };
 }
 
-TEST(Stress, ProcessingWhileTheHostChangesParametersAndState)
+TEST(Stress, ProcessingWhileTheHostChangesParametersStateAndTheEditor)
 {
   HostedInstance instance;
   std::atomic<bool> stop{false};
