@@ -13,12 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include <pluginterfaces/PlugView.h>
-
 #include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <pluginterfaces/PlugView.h>
 #include <string>
 #include <thread>
 #include <vector>
