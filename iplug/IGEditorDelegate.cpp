@@ -36,8 +36,7 @@ void* IGEditorDelegate::OpenEditor(void* parent)
   if (remembered.mWidth != 0 && remembered.mHeight != 0 && remembered.mScale != 0.0f)
     mGraphics->ResizeEditor(remembered.mWidth, remembered.mHeight, remembered.mScale, false);
   void* window = mGraphics->OpenWindow(parent);
-  for (std::int32_t i = 0; i < NParams(); ++i)
-    SendParameterValueFromDelegate(i, ParamAt(i)->GetNormalized(), true);
+  ShowAllValues();
   return window;
 }
 
@@ -51,21 +50,25 @@ void IGEditorDelegate::CloseEditor()
 
 void IGEditorDelegate::SendParameterValueFromDelegate(std::int32_t paramIdx, double value, bool normalized)
 {
-  IGraphics* graphics = GetUI();
+  if (!OnEditorThread())
+  {
+    // The value is the parameter's current one, which the editor shows with all
+    // the others at its next tick.
+    if (EditorOpen())
+      mValuesLeft = true;
+    return;
+  }
   const IParam* param = ParamAt(paramIdx);
-  if (graphics && param)
-    graphics->UpdateParamControls(paramIdx, normalized ? value : param->ToUnitRange(value));
+  if (param)
+    mGraphics->UpdateParamControls(paramIdx, normalized ? value : param->ToUnitRange(value));
 }
 
-void IGEditorDelegate::OnStateLoaded()
+void IGEditorDelegate::OnStateLoaded() { ShowAllValues(); }
+
+void IGEditorDelegate::ShowAllValues()
 {
-  if (OnEditorThread())
-  {
-    for (std::int32_t i = 0; i < NParams(); ++i)
-      SendParameterValueFromDelegate(i, ParamAt(i)->CurrentValue(), false);
-  }
-  else if (EditorOpen())
-    mValuesLeft = true;
+  for (std::int32_t i = 0; i < NParams(); ++i)
+    SendParameterValueFromDelegate(i, ParamAt(i)->GetNormalized(), true);
 }
 
 void IGEditorDelegate::OnEditorTick()
@@ -76,7 +79,7 @@ void IGEditorDelegate::OnEditorTick()
   if (TakeEditorStateLeft(state))
     mGraphics->ResizeEditor(state.mWidth, state.mHeight, state.mScale);
   if (mValuesLeft.exchange(false))
-    OnStateLoaded();
+    ShowAllValues();
 }
 
 void IGEditorDelegate::OnEditorResized(std::int32_t width, std::int32_t height, float scale)

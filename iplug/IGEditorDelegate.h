@@ -42,11 +42,10 @@ public:
 
   IGraphics* GetUI() const { return mGraphics.get(); }
 
-  // Shows a parameter's value in the open editor (user-interface thread); a control
-  // the pointer holds ignores it.
+  // Shows a parameter's current value in the open editor; a control the pointer
+  // holds ignores it. Called on another thread than the editor's, it leaves every
+  // value for the editor's next tick.
   void SendParameterValueFromDelegate(std::int32_t paramIdx, double value, bool normalized);
-  // After a state load: the open editor shows every value, at once on the editor's
-  // thread, else from its next tick.
   void OnStateLoaded() override;
   // Each redraw tick of the open editor (its thread): applies what a state load on
   // another thread left for it.
@@ -94,6 +93,7 @@ private:
   // it is closed.
   bool OnEditorThread() const;
   bool EditorOpen() const { return mEditorThread.load() != std::thread::id(); }
+  void ShowAllValues();
   void RememberEditorState(const EditorState& state);
   // A state loaded on another thread while the editor is open, for its next tick.
   void LeaveEditorStateForTick(const EditorState& state);
