@@ -10,7 +10,7 @@ packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64
   xvfb xauth x11-utils
-  libx11-dev libxtst-dev libgl-dev libglx-dev libgl1-mesa-dri mesa-utils
+  libx11-dev libxtst-dev libxdamage-dev libgl-dev libglx-dev libgl1-mesa-dri mesa-utils
   libstb-dev fonts-roboto-unhinted
   ardour
 )

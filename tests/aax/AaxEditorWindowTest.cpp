@@ -64,8 +64,8 @@ protected:
 
 TEST_F(AaxEditorWindow, DrawsInTheHostsWindowWhatTheVst3EditorDraws)
 {
-  EXPECT_EQ(mSession->parentClientSize().cx, 800);
-  EXPECT_EQ(mSession->parentClientSize().cy, 303);
+  EXPECT_EQ(mSession->parentClientSize().width, 800);
+  EXPECT_EQ(mSession->parentClientSize().height, 303);
   const auto aax = mSession->screenshot();
   ASSERT_TRUE(aax);
 

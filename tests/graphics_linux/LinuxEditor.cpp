@@ -6,10 +6,10 @@
 
 void LinuxEditorTest::SetUp()
 {
-  mDisplay = vst3host::OpenDisplay();
+  mDisplay = hostwindow::OpenDisplay();
   ASSERT_NE(mDisplay, nullptr) << "these tests need an X display (DISPLAY)";
-  vst3host::KeepGLDriverLoaded();
-  mInput = std::make_unique<vst3host::XTestInput>(mDisplay);
+  hostwindow::KeepGLDriverLoaded();
+  mInput = std::make_unique<hostwindow::XTestInput>(mDisplay);
   ASSERT_TRUE(mInput->available()) << "the X server has no XTest extension";
   mParent = XCreateSimpleWindow(mDisplay, DefaultRootWindow(mDisplay), 0, 0, 1600, 606, 0, 0, 0);
   XMapWindow(mDisplay, mParent);
@@ -24,7 +24,7 @@ void LinuxEditorTest::TearDown()
   mDelegate.reset();
   if (mDisplay == nullptr)
     return;
-  mInput->holdKeys(vst3host::XTestInput::kNoKeys);
+  mInput->holdKeys(hostwindow::kNoKeys);
   XDestroyWindow(mDisplay, mParent);
   XCloseDisplay(mDisplay);
 }
@@ -67,7 +67,7 @@ void LinuxEditorTest::Drag(int x, int y, int dx, int dy, unsigned keys, int step
   Press();
   mInput->moveInSteps(dx, dy, step, [this] { Pump(1); });
   Release();
-  mInput->holdKeys(vst3host::XTestInput::kNoKeys);
+  mInput->holdKeys(hostwindow::kNoKeys);
 }
 
 void LinuxEditorTest::WaitOutDoubleClick()

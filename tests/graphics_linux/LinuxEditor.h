@@ -6,8 +6,10 @@
 #include "Editor.h"
 #include "HostRunLoopProvider.h"
 #include "IGraphicsLinux.h"
+#include "Keys.h"
 #include "RecordingEditorDelegate.h"
 #include "RunLoop.h"
+#include "X11Display.h"
 #include "XTestInput.h"
 
 #include <X11/Xlib.h>
@@ -49,7 +51,7 @@ protected:
   void Click(int x, int y, unsigned int button = Button1);
   // Pressed at (x, y), moved by (dx, dy) in steps of at most `step` pixels along
   // each axis, released.
-  void Drag(int x, int y, int dx, int dy, unsigned keys = vst3host::XTestInput::kNoKeys, int step = 1);
+  void Drag(int x, int y, int dx, int dy, unsigned keys = hostwindow::kNoKeys, int step = 1);
   // Waits out the double-click time, so that the next press is a single one.
   void WaitOutDoubleClick();
 
@@ -59,6 +61,6 @@ protected:
   Display* mDisplay = nullptr;
   Window mParent = 0;
   vst3host::RunLoop mLoop;
-  std::unique_ptr<vst3host::XTestInput> mInput;
+  std::unique_ptr<hostwindow::XTestInput> mInput;
   std::unique_ptr<LinuxEditorDelegate> mDelegate;
 };

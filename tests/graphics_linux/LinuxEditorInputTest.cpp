@@ -6,7 +6,7 @@
 
 namespace
 {
-using Keys = vst3host::XTestInput;
+using Keys = hostwindow::Keys;
 
 // Knob centres and the switch in window pixels at scale 1.
 constexpr int kGainX = 124, kVolumeX = 533, kKnobY = 124;

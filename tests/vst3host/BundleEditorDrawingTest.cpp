@@ -1,6 +1,6 @@
 // What the bundle's editor draws, read back from its window at draw scales 1 and 2:
-// the background, the frames of the knobs and the switch for their values, and the
-// corner resizer's triangle.
+// the background, the frames of the knobs and the switch for their values, the
+// corner resizer's triangle, and the whole editor as the Windows build draws it.
 #include "BundleEditorFixture.h"
 
 using namespace bundle_tests;
@@ -10,6 +10,22 @@ namespace
 // A screenshot region matches an image within this mean difference (filtering at
 // half size, blending).
 constexpr double kTolerance = 6.0;
+
+// The Windows build's screenshots in data/, made through this project's host with
+// these values (`vst3host screenshot` in the windows build, under wine with Xvfb):
+//   vst3host.exe screenshot MORVANTE.vst3 windows-editor-scale1.png 0=0.1 1=0.3 2=0.5 3=0.7 4=0.9 5=0.25 6=1
+//   vst3host.exe screenshot MORVANTE.vst3 windows-editor-scale2.png --scale 2 0=0.1 1=0.3 2=0.5 3=0.7 4=0.9 5=0.25 6=1
+constexpr std::array<std::pair<Vst::ParamID, Vst::ParamValue>, 7> kReferenceValues = {
+  {{0, 0.1}, {1, 0.3}, {2, 0.5}, {3, 0.7}, {4, 0.9}, {5, 0.25}, {kSwitchId, 1.0}}};
+#if defined(_WIN32)
+// The same build and renderer: the same pixels.
+constexpr int kLargestReferenceDifference = 0;
+#else
+// Another compiler's floating point on the same Mesa renderer. Measured: 0 at both
+// scales; a channel may be a rounding step or two off where filtering and
+// blending meet another driver build.
+constexpr int kLargestReferenceDifference = 2;
+#endif
 
 struct Match
 {
@@ -145,6 +161,26 @@ TEST_P(EditorDrawing, DrawsTheResizersTriangleInTheCorner)
     faint.rgba[channel] = static_cast<std::uint8_t>(faint.rgba[channel] * 245 / 255);
   EXPECT_LT(MeanDifference(*idle, x, y, faint), 3.0);
   EXPECT_FALSE(dark(*idle, x, y));
+}
+
+TEST_P(EditorDrawing, MatchesTheWindowsBuildsScreenshot)
+{
+  for (const auto& [id, value] : kReferenceValues)
+    SetValue(id, value);
+  ASSERT_NO_FATAL_FAILURE(OpenAtScale());
+  // The pointer over no control, as when the references were made (a hovered
+  // resizer darkens).
+  mEditor->hover(Pixels(5), Pixels(5));
+  mEditor->pump(100);
+  const auto screenshot = mEditor->screenshot();
+  const std::string name = Scale() == 1.0f ? "windows-editor-scale1.png" : "windows-editor-scale2.png";
+  const auto reference = ReadPng(std::string(MORVANTE_EDITOR_REFERENCES_DIR) + "/" + name);
+  ASSERT_TRUE(screenshot && reference) << name;
+  ASSERT_EQ(screenshot->width, reference->width);
+  ASSERT_EQ(screenshot->height, reference->height);
+  const Difference difference = CompareRegion(*screenshot, 0, 0, *reference);
+  EXPECT_LE(difference.largest, kLargestReferenceDifference) << name << ", mean difference " << difference.mean;
+  RecordProperty("largest_difference", difference.largest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, EditorDrawing, ::testing::Values(1.0f, 2.0f),

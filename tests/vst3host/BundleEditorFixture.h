@@ -1,22 +1,59 @@
 #pragma once
 
-// What the Windows checks of the built bundle's editor share: the editor opened in
-// the host's window, window-pixel positions, and the editor's images to compare with.
-#include "BundleEditorTestBase.h"
+// What the checks of the built bundle's editor share on both platforms: the bundle
+// opened for each test, the editor opened in the host's window, the layout's
+// positions, the parameter values as the host's controller sees them, and the
+// editor's images to compare with.
+#include "BundleFixture.h"
 #include "EditorSession.h"
 #include "EditorState.h"
 #include "ReferenceImages.h"
 
+#include <array>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace bundle_tests
 {
+// Logical positions of the layout: knob k of parameter k, the switch.
+inline constexpr std::array<int, 6> kKnobLeft = {101, 183, 428, 265, 347, 510};
+inline constexpr int kKnobTop = 101;
+inline constexpr int kKnobSize = 47;
+inline constexpr int kKnobFrames = 61;
+inline constexpr int kSwitchLeft = 628;
+inline constexpr int kSwitchTop = 131;
+inline constexpr int kSwitchWidth = 42;
+inline constexpr int kSwitchHeight = 60;
 inline constexpr Vst::ParamID kSwitchId = kBypassId;
+using hostwindow::Keys;
+using hostwindow::Point;
+using hostwindow::Rect;
 
-class BundleEditorTest : public BundleEditorTestBase<EditorSession>
+class BundleEditorTest : public BundleTest
 {
 protected:
+  void SetUp() override
+  {
+    BundleTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    mPlugin = Open();
+    ASSERT_TRUE(mPlugin);
+  }
+
+  // The editor goes before the plug-in that made it.
+  void TearDown() override
+  {
+    mEditor.reset();
+    mPlugin.reset();
+  }
+
+  Vst::ParamValue Value(Vst::ParamID id) const { return mPlugin->controller()->getParamNormalized(id); }
+  double Plain(Vst::ParamID id) const { return mPlugin->controller()->normalizedParamToPlain(id, Value(id)); }
+  // As automation from the host.
+  void SetValue(Vst::ParamID id, Vst::ParamValue value) { mPlugin->controller()->setParamNormalized(id, value); }
+
   // Opens the editor (closing one that is open) and lets it paint.
   void OpenEditor()
   {
@@ -35,10 +72,10 @@ protected:
   }
 
   // The centre of knob k in window pixels at a draw scale.
-  static POINT KnobCentre(int k, float scale = 1.0f)
+  static Point KnobCentre(int k, float scale = 1.0f)
   {
-    return {static_cast<LONG>((kKnobLeft[k] + kKnobSize / 2.0f) * scale),
-            static_cast<LONG>((kKnobTop + kKnobSize / 2.0f) * scale)};
+    return {static_cast<int>((kKnobLeft[k] + kKnobSize / 2.0f) * scale),
+            static_cast<int>((kKnobTop + kKnobSize / 2.0f) * scale)};
   }
 
   static const Image& Resource(const char* name)
@@ -53,5 +90,8 @@ protected:
     }
     return found->second;
   }
+
+  std::unique_ptr<PluginSession> mPlugin;
+  std::unique_ptr<EditorSession> mEditor;
 };
 } // namespace bundle_tests

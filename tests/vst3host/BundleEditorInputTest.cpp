@@ -1,5 +1,5 @@
-// Input to the bundle's editor as a person gives it, through window messages to the
-// editor's window, and what reaches the parameters and the host: knob drags and the
+// Input to the bundle's editor as a person gives it (window messages on Windows,
+// X events on Linux), and what reaches the parameters and the host: knob drags and the
 // wheel, the switch, double-clicks, right-clicks, the value bubble, and which
 // regions are repainted.
 #include "BundleEditorFixture.h"
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(EditorInput, A47PixelDragRaisesAKnobByAQuarterAndShiftByATenthOfThat)
 {
-  const POINT gain = KnobCentre(kGain);
+  const Point gain = KnobCentre(kGain);
   ASSERT_EQ(Value(kGain), 0.0);
   mEditor->drag(gain.x, gain.y, 0, -47);
   EXPECT_NEAR(Value(kGain), 0.25, 1e-6);
@@ -58,9 +58,9 @@ TEST_F(EditorInput, A47PixelDragRaisesAKnobByAQuarterAndShiftByATenthOfThat)
   EXPECT_EQ(mEditor->cursor().y, gain.y) << "the cursor was held where the knob was pressed";
 
   mPlugin->handler().clear();
-  mEditor->drag(gain.x, gain.y, 0, -47, MK_SHIFT);
+  mEditor->drag(gain.x, gain.y, 0, -47, Keys::kShift);
   EXPECT_NEAR(Value(kGain), 0.275, 1e-6);
-  mEditor->drag(gain.x, gain.y, 0, 47, MK_CONTROL);
+  mEditor->drag(gain.x, gain.y, 0, 47, Keys::kControl);
   EXPECT_NEAR(Value(kGain), 0.25, 1e-6);
   mEditor->drag(gain.x, gain.y, 0, 47);
   EXPECT_NEAR(Value(kGain), 0.0, 1e-6);
@@ -68,7 +68,7 @@ TEST_F(EditorInput, A47PixelDragRaisesAKnobByAQuarterAndShiftByATenthOfThat)
 
 TEST_F(EditorInput, ADragClampsAtTheEndsAndReversesAtOnce)
 {
-  const POINT transient = KnobCentre(kTransient);
+  const Point transient = KnobCentre(kTransient);
   mEditor->mouseDown(transient.x, transient.y);
   mEditor->mouseMoveBy(0, -300);
   EXPECT_EQ(Value(kTransient), 1.0);
@@ -85,15 +85,17 @@ TEST_F(EditorInput, ADragClampsAtTheEndsAndReversesAtOnce)
 TEST_F(EditorInput, AWheelNotchMovesOnePercentOrAHundredthOfTheVolumeRange)
 {
   SetValue(kTransient, 0.5);
-  const POINT transient = KnobCentre(kTransient);
+  const Point transient = KnobCentre(kTransient);
   mEditor->wheel(transient.x, transient.y, 120);
   EXPECT_NEAR(mPlugin->controller()->normalizedParamToPlain(kTransient, Value(kTransient)), 51.0, 1e-6);
-  mEditor->wheel(transient.x, transient.y, -120, MK_SHIFT);
+  mEditor->wheel(transient.x, transient.y, -120, Keys::kShift);
   EXPECT_NEAR(Value(kTransient), 0.509, 1e-6);
+  mEditor->wheel(transient.x, transient.y, 120, Keys::kControl);
+  EXPECT_NEAR(Value(kTransient), 0.510, 1e-6);
   mEditor->wheel(transient.x, transient.y, 60);
-  EXPECT_NEAR(Value(kTransient), 0.509, 1e-6) << "half a notch is none";
+  EXPECT_NEAR(Value(kTransient), 0.510, 1e-6) << "half a notch is none";
 
-  const POINT volume = KnobCentre(kVolumeKnob);
+  const Point volume = KnobCentre(kVolumeKnob);
   const double before = Plain(kVolumeId);
   mEditor->wheel(volume.x, volume.y, 120);
   EXPECT_NEAR(Plain(kVolumeId) - before, 0.48, 1e-6);
@@ -127,7 +129,7 @@ TEST_F(EditorInput, AClickTogglesTheSwitchAndADoubleClickTogglesItTwice)
 TEST_F(EditorInput, ADoubleClickOnAKnobChangesNothing)
 {
   SetValue(kTransient, 0.3);
-  const POINT transient = KnobCentre(kTransient);
+  const Point transient = KnobCentre(kTransient);
   mEditor->doubleClick(transient.x, transient.y);
   EXPECT_EQ(Value(kTransient), 0.3);
   for (const Edit& edit : Edits())
@@ -138,7 +140,7 @@ TEST_F(EditorInput, ARightClickAsksTheHostForThatParametersMenu)
 {
   for (int k = 0; k < 6; ++k)
   {
-    const POINT knob = KnobCentre(k);
+    const Point knob = KnobCentre(k);
     mEditor->rightClick(knob.x, knob.y);
     ASSERT_EQ(mPlugin->handler().contextMenus().size(), static_cast<std::size_t>(k + 1));
     const ContextMenu& menu = *mPlugin->handler().contextMenus().back();
@@ -157,7 +159,7 @@ TEST_F(EditorInput, TheValueBubbleShowsAboveTheKnobAndFadesAway)
   SetValue(kVolumeId, 20.02 / 48.0);
   mEditor->pump(100);
   const auto before = mEditor->screenshot();
-  const POINT volume = KnobCentre(kVolumeKnob);
+  const Point volume = KnobCentre(kVolumeKnob);
   mEditor->wheel(volume.x, volume.y, 120);
   EXPECT_EQ(mPlugin->parameterText(kVolumeId, Value(kVolumeId)), "-3.5");
   mEditor->pump(400);
@@ -207,7 +209,7 @@ TEST_F(EditorInput, AnIdleEditorPaintsNothingAndADragOnlyTheKnobAndTheBubble)
   mEditor->pump(2000);
   EXPECT_TRUE(mEditor->paints().empty()) << mEditor->paints().size() << " paints of an idle editor";
 
-  const POINT volume = KnobCentre(kVolumeKnob);
+  const Point volume = KnobCentre(kVolumeKnob);
   mEditor->mouseDown(volume.x, volume.y);
   mEditor->mouseMoveBy(0, -20);
   mEditor->pump(300);
@@ -215,9 +217,8 @@ TEST_F(EditorInput, AnIdleEditorPaintsNothingAndADragOnlyTheKnobAndTheBubble)
   mEditor->pump(2500);
   ASSERT_FALSE(mEditor->paints().empty());
   // The knob (510, 101)-(557, 148) and the bubble above it, 80 x 40 around x = 533.5.
-  const RECT allowed{492, 59, 576, 150};
-  for (const RECT& paint : mEditor->paints())
-    EXPECT_TRUE(paint.left >= allowed.left && paint.top >= allowed.top && paint.right <= allowed.right &&
-                paint.bottom <= allowed.bottom)
-      << paint.left << ", " << paint.top << ", " << paint.right << ", " << paint.bottom;
+  const Rect allowed{492, 59, 576, 150};
+  for (const Rect& paint : mEditor->paints())
+    EXPECT_TRUE(allowed.contains(paint)) << paint.left << ", " << paint.top << ", " << paint.right << ", "
+                                         << paint.bottom;
 }

@@ -12,10 +12,10 @@ class EditorResize : public BundleEditorTest
 protected:
   void ExpectWindow(int width, int height) const
   {
-    EXPECT_EQ(mEditor->editorWindowSize().cx, width);
-    EXPECT_EQ(mEditor->editorWindowSize().cy, height);
-    EXPECT_EQ(mEditor->parentClientSize().cx, width) << "the host's window followed";
-    EXPECT_EQ(mEditor->parentClientSize().cy, height);
+    EXPECT_EQ(mEditor->editorWindowSize().width, width);
+    EXPECT_EQ(mEditor->editorWindowSize().height, height);
+    EXPECT_EQ(mEditor->parentClientSize().width, width) << "the host's window followed";
+    EXPECT_EQ(mEditor->parentClientSize().height, height);
     const auto size = mEditor->viewSize();
     ASSERT_TRUE(size);
     EXPECT_EQ(size->right - size->left, width);
@@ -38,18 +38,18 @@ TEST_F(EditorResize, TheCornerScalesBetweenHalfAndDoubleAndADoubleClickRestores)
   ExpectWindow(800, 303);
   // Pressed in the resizer at (790, 293) and dragged twice as far from the corner.
   mEditor->mouseDown(790, 293);
-  mEditor->mouseMoveBy(790, 293, 0, 20);
+  mEditor->mouseMoveBy(790, 293, Keys::kNoKeys, 20);
   mEditor->pump(50);
   ExpectWindow(1600, 606);
   ExpectLastRequest(1600, 606);
-  mEditor->mouseMoveBy(100, 100, 0, 20);
+  mEditor->mouseMoveBy(100, 100, Keys::kNoKeys, 20);
   mEditor->mouseUp();
   mEditor->pump(50);
   ExpectWindow(1600, 606);
 
   // At scale 2 the resizer is 20 x 20 pixels in the corner.
   mEditor->mouseDown(1590, 596);
-  mEditor->mouseMoveBy(-1500, -560, 0, 20);
+  mEditor->mouseMoveBy(-1500, -560, Keys::kNoKeys, 20);
   mEditor->mouseUp();
   mEditor->pump(50);
   ExpectWindow(400, 151);
@@ -64,7 +64,7 @@ TEST_F(EditorResize, TheCornerScalesBetweenHalfAndDoubleAndADoubleClickRestores)
 TEST_F(EditorResize, ClosingAndReopeningKeepsTheScale)
 {
   ASSERT_NO_FATAL_FAILURE(OpenEditor());
-  mEditor->drag(790, 293, 790, 293, 0, 20);
+  mEditor->drag(790, 293, 790, 293, Keys::kNoKeys, 20);
   mEditor->pump(50);
   ExpectWindow(1600, 606);
   ASSERT_NO_FATAL_FAILURE(OpenEditor());

@@ -4,6 +4,10 @@
 #include "PlugFrame.h"
 #include "PluginSession.h"
 
+#if !defined(_WIN32)
+#include "RunLoop.h"
+#endif
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,19 +17,24 @@ namespace vst3host
 using hostwindow::Image;
 using hostwindow::WritePng;
 
-// A plug-in's editor as a Windows host shows it: the controller's "editor" view in
-// a top-level window of the host (HostEditorWindow) sized as getSize answers, with this
-// session's frame, attached as "HWND". User-interface thread only.
+// A plug-in's editor as a host of the platform shows it: the controller's "editor"
+// view in a top-level window of the host (HostEditorWindow) sized as getSize
+// answers, with this session's frame, attached as "HWND" on Windows and as
+// "X11EmbedWindowID" on Linux, where the frame offers the host's run loop as Linux
+// hosts do and the window runs that loop. User-interface thread only.
 class EditorSession final : public hostwindow::HostEditorWindow
 {
 public:
-  // Null, with the reason in error, when there is no view, "HWND" is not supported
-  // or attaching fails.
+  // Null, with the reason in error, when there is no display, no view, the
+  // platform's window type is not supported or attaching fails.
   static std::unique_ptr<EditorSession> Open(PluginSession& plugin, std::string* error);
   ~EditorSession() override;
 
   IPlugView* view() const { return mView.get(); }
   PlugFrame& frame() { return mFrame; }
+#if !defined(_WIN32)
+  RunLoop& runLoop() { return mRunLoop; }
+#endif
   // What getSize answers now.
   std::optional<ViewRect> viewSize() const;
 
@@ -36,6 +45,9 @@ public:
 private:
   EditorSession() = default;
 
+#if !defined(_WIN32)
+  RunLoop mRunLoop;
+#endif
   PlugFrame mFrame{[this](int32 width, int32 height) { return resizeParent(width, height); }};
   IPtr<IPlugView> mView;
 };

@@ -46,8 +46,8 @@ protected:
 
 TEST_F(EditorSessionTest, OpensTheViewInAWindowOfItsSizeAndReadsBackWhatItPainted)
 {
-  EXPECT_EQ(mEditor->parentClientSize().cx, 200);
-  EXPECT_EQ(mEditor->parentClientSize().cy, 100);
+  EXPECT_EQ(mEditor->parentClientSize().width, 200);
+  EXPECT_EQ(mEditor->parentClientSize().height, 100);
   EXPECT_NE(mEditor->editorWindow(), nullptr);
   EXPECT_GT(mEditor->frame().references(), 0) << "the view holds the frame";
 
@@ -55,8 +55,7 @@ TEST_F(EditorSessionTest, OpensTheViewInAWindowOfItsSizeAndReadsBackWhatItPainte
   ASSERT_TRUE(image);
   ExpectHalves(*image, 200, 100);
   ASSERT_FALSE(mEditor->paints().empty());
-  const RECT whole = mEditor->paints().back();
-  EXPECT_TRUE(whole.left == 0 && whole.top == 0 && whole.right == 200 && whole.bottom == 100);
+  EXPECT_EQ(mEditor->paints().back(), (hostwindow::Rect{0, 0, 200, 100}));
 
   mEditor->close();
   EXPECT_EQ(mEditor->frame().references(), 0);
@@ -70,9 +69,9 @@ TEST_F(EditorSessionTest, FollowsTheViewsResizeRequestWithTheParentWindow)
   mEditor->pump(50);
   ASSERT_EQ(mEditor->frame().requests().size(), 1u);
   EXPECT_EQ(mEditor->frame().requests()[0].right, 400);
-  EXPECT_EQ(mEditor->parentClientSize().cx, 400);
-  EXPECT_EQ(mEditor->parentClientSize().cy, 200);
-  EXPECT_EQ(mEditor->editorWindowSize().cx, 400) << "the view was told its new size";
+  EXPECT_EQ(mEditor->parentClientSize().width, 400);
+  EXPECT_EQ(mEditor->parentClientSize().height, 200);
+  EXPECT_EQ(mEditor->editorWindowSize().width, 400) << "the view was told its new size";
   EXPECT_EQ(mEditor->viewSize()->bottom, 200);
   const auto image = mEditor->screenshot();
   ASSERT_TRUE(image);
@@ -88,6 +87,5 @@ TEST_F(EditorSessionTest, SeesOnlyTheRegionThatWasInvalidated)
   RECT part{20, 30, 60, 70};
   InvalidateRect(mEditor->editorWindow(), &part, FALSE);
   ASSERT_TRUE(mEditor->pumpUntil([&] { return !mEditor->paints().empty(); }, 2000));
-  const RECT seen = mEditor->paints().front();
-  EXPECT_TRUE(seen.left == 20 && seen.top == 30 && seen.right == 60 && seen.bottom == 70);
+  EXPECT_EQ(mEditor->paints().front(), (hostwindow::Rect{20, 30, 60, 70}));
 }

@@ -4,6 +4,7 @@
 #define STBI_ONLY_PNG
 #include "stb_image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -53,13 +54,24 @@ Image Composite(const Image& over, const Image& under)
   return result;
 }
 
-double MeanDifference(const Image& actual, int x, int y, const Image& expected)
+Difference CompareRegion(const Image& actual, int x, int y, const Image& expected)
 {
   long long sum = 0;
+  int largest = 0;
   for (int row = 0; row < expected.height; ++row)
     for (int column = 0; column < expected.width; ++column)
       for (int channel = 0; channel < 3; ++channel)
-        sum += std::abs(actual.pixel(x + column, y + row)[channel] - expected.pixel(column, row)[channel]);
-  return static_cast<double>(sum) / (3.0 * expected.width * expected.height);
+      {
+        const int difference =
+          std::abs(actual.pixel(x + column, y + row)[channel] - expected.pixel(column, row)[channel]);
+        sum += difference;
+        largest = std::max(largest, difference);
+      }
+  return {static_cast<double>(sum) / (3.0 * expected.width * expected.height), largest};
+}
+
+double MeanDifference(const Image& actual, int x, int y, const Image& expected)
+{
+  return CompareRegion(actual, x, y, expected).mean;
 }
 } // namespace bundle_tests

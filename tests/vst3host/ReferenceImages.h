@@ -22,6 +22,14 @@ Image Section(const Image& source, int x, int y, int width, int height, int redu
 // `over` drawn with its alpha over the opaque `under`, both of one size.
 Image Composite(const Image& over, const Image& under);
 
+// How far the colour channels of a region are from what it should show.
+struct Difference
+{
+  double mean = 0.0;
+  int largest = 0;
+};
+Difference CompareRegion(const Image& actual, int x, int y, const Image& expected);
+
 // The mean absolute difference of the colour channels between `expected` and the
 // region of `actual` at (x, y) of expected's size.
 double MeanDifference(const Image& actual, int x, int y, const Image& expected);

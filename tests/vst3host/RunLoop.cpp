@@ -108,7 +108,6 @@ void RunLoop::runOnce(Clock::duration limit)
     if ((descriptors[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0 ||
         !hasEventHandler(handlers[i].handler, handlers[i].fd))
       continue;
-    ++mEventDispatches;
     handlers[i].handler->onFDIsSet(handlers[i].fd);
   }
   const Clock::time_point now = Clock::now();

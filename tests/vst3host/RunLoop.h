@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventLoop.h"
 #include "HostObject.h"
 #include "pluginterfaces/LinuxRunLoop.h"
 
@@ -13,7 +14,8 @@ namespace vst3host
 // file-descriptor handlers called when the descriptor is readable, and timers,
 // both on the thread that runs the loop (the host's user-interface thread). The
 // host holds a reference to each registered handler until it is unregistered.
-class RunLoop : public HostObject<Linux::IRunLoop>
+// The host's window runs it as its event loop.
+class RunLoop : public HostObject<Linux::IRunLoop>, public hostwindow::EventLoop
 {
 public:
   RunLoop() = default;
@@ -28,12 +30,10 @@ public:
   // the given time.
   void run(int milliseconds);
   // Runs until done answers true or the time is up; answers done().
-  bool runUntil(const std::function<bool()>& done, int timeoutMilliseconds);
+  bool runUntil(const std::function<bool()>& done, int timeoutMilliseconds) override;
 
   int eventHandlers() const { return static_cast<int>(mEventHandlers.size()); }
   int timers() const { return static_cast<int>(mTimers.size()); }
-  // How often the event handlers were called.
-  int eventDispatches() const { return mEventDispatches; }
   // The interval the timers were registered with, in registration order.
   std::vector<Linux::TimerInterval> timerIntervals() const;
 
@@ -57,6 +57,5 @@ private:
 
   std::vector<EventHandler> mEventHandlers;
   std::vector<Timer> mTimers;
-  int mEventDispatches = 0;
 };
 } // namespace vst3host

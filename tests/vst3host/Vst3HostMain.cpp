@@ -3,24 +3,25 @@
 //     the factory's info, its classes and the first class's parameters
 //   vst3host render BUNDLE IN.wav|--generate OUT.wav [ID=NORMALISED ...] [--block N] [--64]
 //     renders a WAV file (or a generated test signal) through the first class
-//   vst3host screenshot BUNDLE OUT.png [--scale S]   (Windows)
+//   vst3host screenshot BUNDLE OUT.png [--scale S] [ID=NORMALISED ...]
 //     opens the first class's editor in a window and writes what it drew as PNG;
-//     --scale opens it at draw scale S through MORVANTE's stored editor state
+//     --scale opens it at draw scale S through MORVANTE's stored editor state, and
+//     the values are set on the controller before it opens
+#include "EditorSession.h"
+#include "EditorState.h"
 #include "PluginSession.h"
 #include "RenderSignal.h"
 #include "TestSignal.h"
 #include "WavFile.h"
 
-#if defined(_WIN32)
-#include "EditorSession.h"
-#include "EditorState.h"
-#endif
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 using namespace vst3host;
 
@@ -33,7 +34,7 @@ int Usage()
   std::fprintf(stderr, "usage: vst3host info BUNDLE\n"
                        "       vst3host render BUNDLE IN.wav|--generate OUT.wav [ID=NORMALISED ...] [--block N] "
                        "[--64]\n"
-                       "       vst3host screenshot BUNDLE OUT.png [--scale S]\n");
+                       "       vst3host screenshot BUNDLE OUT.png [--scale S] [ID=NORMALISED ...]\n");
   return 2;
 }
 
@@ -58,6 +59,14 @@ template <class Number> bool ParseNumber(const std::string& text, Number& number
   else
     number = static_cast<Number>(std::strtoul(text.c_str(), &end, 0));
   return !text.empty() && *end == 0;
+}
+
+// Reads ID=NORMALISED, or fails.
+bool ParseParameterValue(const std::string& argument, Vst::ParamID& id, Vst::ParamValue& value)
+{
+  const std::size_t equals = argument.find('=');
+  return equals != std::string::npos && ParseNumber(argument.substr(0, equals), id) &&
+         ParseNumber(argument.substr(equals + 1), value);
 }
 
 int Info(const std::shared_ptr<Vst3Module>& module)
@@ -112,15 +121,13 @@ int Render(const std::shared_ptr<Vst3Module>& module, int argc, char** argv)
   for (int a = 5; a < argc; ++a)
   {
     const std::string argument = argv[a];
-    const std::size_t equals = argument.find('=');
     Vst::ParamID id = 0;
     Vst::ParamValue value = 0.0;
     if (argument == "--64")
       settings.symbolicSampleSize = Vst::kSample64;
     else if (argument == "--block" && a + 1 < argc && ParseNumber(argv[a + 1], settings.blockSize))
       ++a;
-    else if (equals != std::string::npos && ParseNumber(argument.substr(0, equals), id) &&
-             ParseNumber(argument.substr(equals + 1), value))
+    else if (ParseParameterValue(argument, id, value))
       settings.parameters.emplace_back(id, value);
     else
     {
@@ -156,18 +163,37 @@ int Render(const std::shared_ptr<Vst3Module>& module, int argc, char** argv)
               session->latency());
   return 0;
 }
-#if defined(_WIN32)
 int Screenshot(const std::shared_ptr<Vst3Module>& module, int argc, char** argv)
 {
-  if (argc != 4 && !(argc == 6 && std::strcmp(argv[4], "--scale") == 0))
+  if (argc < 4)
     return Usage();
-  float scale = 1.0f;
-  if (argc == 6 && !ParseNumber(argv[5], scale))
-    return Usage();
+  std::optional<float> scale;
+  std::vector<std::pair<Vst::ParamID, Vst::ParamValue>> values;
+  for (int a = 4; a < argc; ++a)
+  {
+    float number = 1.0f;
+    Vst::ParamID id = 0;
+    Vst::ParamValue value = 0.0;
+    if (std::strcmp(argv[a], "--scale") == 0 && a + 1 < argc && ParseNumber(argv[a + 1], number))
+    {
+      scale = number;
+      ++a;
+    }
+    else if (ParseParameterValue(argv[a], id, value))
+      values.emplace_back(id, value);
+    else
+    {
+      std::fprintf(stderr, "cannot read '%s'\n", argv[a]);
+      return Usage();
+    }
+  }
   std::string error;
   auto session = PluginSession::Open(module, kHostName, &error);
-  if (session && argc == 6 && !SetEditorState(*session, 800, 303, scale, &error))
+  if (session && scale && !SetEditorState(*session, 800, 303, *scale, &error))
     session.reset();
+  if (session)
+    for (const auto& [id, value] : values)
+      session->controller()->setParamNormalized(id, value);
   auto editor = session ? EditorSession::Open(*session, &error) : nullptr;
   const auto image = editor ? editor->screenshot() : std::nullopt;
   if (!image)
@@ -183,7 +209,6 @@ int Screenshot(const std::shared_ptr<Vst3Module>& module, int argc, char** argv)
   std::printf("screenshot: %s (%d x %d pixels)\n", argv[3], image->width, image->height);
   return 0;
 }
-#endif
 } // namespace
 
 int main(int argc, char** argv)
@@ -201,13 +226,6 @@ int main(int argc, char** argv)
     return 1;
   }
   if (command == "screenshot")
-  {
-#if defined(_WIN32)
     return Screenshot(module, argc, argv);
-#else
-    std::fprintf(stderr, "screenshots are made on Windows only\n");
-    return 1;
-#endif
-  }
   return command == "info" ? Info(module) : Render(module, argc, argv);
 }

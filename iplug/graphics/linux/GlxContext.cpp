@@ -1,5 +1,7 @@
 #include "GlxContext.h"
 
+#include <cstring>
+
 namespace iplug
 {
 XVisualInfo* GlxContext::ChooseVisual(Display* display, int screen)
@@ -17,6 +19,12 @@ bool GlxContext::Create(Display* display, XVisualInfo* visual, Window window)
     return false;
   mDisplay = display;
   mWindow = window;
+  // A partial present costs a fraction of a whole one for the small regions a
+  // control's change repaints, and the server sees only what changed.
+  const char* extensions = glXQueryExtensionsString(display, visual->screen);
+  if (extensions != nullptr && std::strstr(extensions, "GLX_MESA_copy_sub_buffer") != nullptr)
+    mCopySubBuffer =
+      reinterpret_cast<CopySubBuffer>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
   return true;
 }
 
@@ -30,6 +38,7 @@ void GlxContext::Destroy()
   mContext = nullptr;
   mDisplay = nullptr;
   mWindow = 0;
+  mCopySubBuffer = nullptr;
 }
 
 bool GlxContext::MakeCurrent() const
@@ -47,5 +56,17 @@ void GlxContext::SwapBuffers() const
 {
   if (mContext != nullptr)
     glXSwapBuffers(mDisplay, mWindow);
+}
+void GlxContext::PresentRegion(int left, int top, int right, int bottom, int windowHeight) const
+{
+  if (mContext == nullptr)
+    return;
+  if (mCopySubBuffer == nullptr)
+  {
+    glXSwapBuffers(mDisplay, mWindow);
+    return;
+  }
+  // GLX counts rows from the bottom.
+  mCopySubBuffer(mDisplay, mWindow, left, windowHeight - bottom, right - left, bottom - top);
 }
 } // namespace iplug

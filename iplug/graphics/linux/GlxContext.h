@@ -28,10 +28,17 @@ public:
   bool MakeCurrent() const;
   void ReleaseCurrent() const;
   void SwapBuffers() const;
+  // Shows the back buffer's pixels (left, top)-(right, bottom) of a window
+  // `windowHeight` pixels high, where GLX_MESA_copy_sub_buffer is there; the whole
+  // buffer otherwise. The back buffer keeps its content either way.
+  void PresentRegion(int left, int top, int right, int bottom, int windowHeight) const;
 
 private:
+  using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
+
   Display* mDisplay = nullptr;
   Window mWindow = 0;
   GLXContext mContext = nullptr;
+  CopySubBuffer mCopySubBuffer = nullptr;
 };
 } // namespace iplug

@@ -138,6 +138,10 @@ struct IGraphicsLinux::Window
   DoubleClickDetector mDoubleClicks;
   IRECT mExposed;
   bool mProcessing = false;
+  // After a resize the driver learns the drawable's new size from a whole swap;
+  // a partial present of the new size's pixels before it would reach past its
+  // buffers.
+  bool mWholeFrameDue = true;
 };
 
 IGraphicsLinux::Window::~Window()
@@ -347,7 +351,23 @@ void IGraphicsLinux::Window::Paint(const IRECT* exposed)
     mGraphics.Draw();
   if (exposed != nullptr && (!changed || !Covers(dirty, *exposed)))
     mGraphics.Draw(*exposed);
-  mGL.SwapBuffers();
+  if (exposed != nullptr || !changed || mWholeFrameDue)
+  {
+    mGL.SwapBuffers();
+    mWholeFrameDue = false;
+  }
+  else
+  {
+    // The pixels the drawing was clipped to.
+    const float scale = mGraphics.GetTotalScale();
+    const int width = mGraphics.WindowWidth();
+    const int height = mGraphics.WindowHeight();
+    const int left = std::clamp(static_cast<int>(std::floor(dirty.L * scale)), 0, width);
+    const int top = std::clamp(static_cast<int>(std::floor(dirty.T * scale)), 0, height);
+    const int right = std::clamp(static_cast<int>(std::ceil(dirty.R * scale)), left, width);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(dirty.B * scale)), top, height);
+    mGL.PresentRegion(left, top, right, bottom, height);
+  }
   // The frame is on the screen before the next events are handled.
   XSync(mDisplay, False);
 }
@@ -419,6 +439,7 @@ void IGraphicsLinux::PlatformResize()
     return;
   XResizeWindow(mWindow->mDisplay, mWindow->mHandle, static_cast<unsigned>(WindowWidth()),
                 static_cast<unsigned>(WindowHeight()));
+  mWindow->mWholeFrameDue = true;
   XFlush(mWindow->mDisplay);
 }
 

@@ -3,19 +3,8 @@
 #include <X11/Xlib.h>
 #include <functional>
 
-namespace vst3host
+namespace hostwindow
 {
-// A connection to the display (DISPLAY), null when there is none. A server that
-// resets as its last client leaves refuses connections for a few milliseconds:
-// it is tried again for up to a second.
-Display* OpenDisplay();
-
-// Loads the display's OpenGL driver for the rest of the process, as a host whose
-// own interface draws with OpenGL has it. Editors then open and close without
-// the driver being unloaded each time its last connection closes, which also
-// keeps its code known to the leak checker of the sanitizer builds.
-void KeepGLDriverLoaded();
-
 // Input as a person gives it on X11, through the XTest extension of the host's
 // display connection: the server moves the one pointer and presses buttons and
 // keys, and delivers the events to whichever window is under the pointer (or
@@ -23,15 +12,6 @@ void KeepGLDriverLoaded();
 class XTestInput
 {
 public:
-  // Keys held during the following input.
-  enum Keys : unsigned
-  {
-    kNoKeys = 0,
-    kShift = 1,
-    kControl = 2,
-    kAlt = 4,
-  };
-
   explicit XTestInput(Display* display);
 
   // Whether the server has the extension.
@@ -46,6 +26,7 @@ public:
   void moveInSteps(int dx, int dy, int step, const std::function<void()>& afterEachStep);
   void press(unsigned int button);
   void release(unsigned int button);
+  // Keys (hostwindow::Keys bits) held during the following input.
   void holdKeys(unsigned keys);
   // Where the pointer is, in `window`'s coordinates.
   void position(Window window, int& x, int& y) const;
@@ -55,6 +36,6 @@ private:
 
   Display* mDisplay;
   bool mAvailable = false;
-  unsigned mHeld = kNoKeys;
+  unsigned mHeld = 0;
 };
-} // namespace vst3host
+} // namespace hostwindow

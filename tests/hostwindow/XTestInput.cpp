@@ -1,24 +1,13 @@
 #include "XTestInput.h"
 
+#include "Keys.h"
+
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
-namespace vst3host
+namespace hostwindow
 {
-Display* OpenDisplay()
-{
-  for (int attempt = 0; attempt < 50; ++attempt)
-  {
-    if (Display* display = XOpenDisplay(nullptr))
-      return display;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return nullptr;
-}
-
 XTestInput::XTestInput(Display* display)
   : mDisplay(display)
 {
@@ -71,7 +60,7 @@ void XTestInput::holdKeys(unsigned keys)
 {
   const struct
   {
-    Keys key;
+    unsigned key;
     KeySym symbol;
   } modifiers[] = {{kShift, XK_Shift_L}, {kControl, XK_Control_L}, {kAlt, XK_Alt_L}};
   for (const auto& modifier : modifiers)
@@ -96,4 +85,4 @@ void XTestInput::key(KeySym symbol, bool down)
 {
   XTestFakeKeyEvent(mDisplay, XKeysymToKeycode(mDisplay, symbol), down ? True : False, CurrentTime);
 }
-} // namespace vst3host
+} // namespace hostwindow

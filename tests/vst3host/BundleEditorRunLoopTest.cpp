@@ -1,0 +1,27 @@
+// The bundle's editor in a Linux host: the view opens a child of the host's X11
+// window and lives on the run loop the frame offers (the X connection's events and
+// a 16 ms redraw timer), and gives all of it back when it is closed.
+#include "BundleEditorFixture.h"
+
+using namespace bundle_tests;
+
+namespace
+{
+using EditorRunLoop = BundleEditorTest;
+} // namespace
+
+TEST_F(EditorRunLoop, TheEditorRunsOnTheHostsLoopAndReleasesItOnClosing)
+{
+  ASSERT_NO_FATAL_FAILURE(OpenEditor());
+  EXPECT_NE(mEditor->editorWindow(), 0u);
+  EXPECT_EQ(mEditor->editorWindowSize().width, 800);
+  EXPECT_EQ(mEditor->editorWindowSize().height, 303);
+  EXPECT_EQ(mEditor->runLoop().eventHandlers(), 1);
+  EXPECT_EQ(mEditor->runLoop().timerIntervals(), std::vector<Linux::TimerInterval>{16});
+  EXPECT_GT(mEditor->frame().references(), 0) << "the view holds the frame";
+  mEditor->close();
+  EXPECT_EQ(mEditor->runLoop().eventHandlers(), 0);
+  EXPECT_EQ(mEditor->runLoop().timers(), 0);
+  EXPECT_EQ(mEditor->runLoop().references(), 0);
+  EXPECT_EQ(mEditor->frame().references(), 0);
+}
