@@ -96,6 +96,30 @@ TEST_F(AaxEditorWindow, AKnobDragTheHostTakesChangesNothing)
   EXPECT_THAT(Requests(), IsEmpty());
 }
 
+TEST_F(AaxEditorWindow, APressIsOfferedWithTheKeysHeldAsAaxModifiers)
+{
+  mSession->container().TakePresses(true);
+  const struct
+  {
+    unsigned keys;
+    std::uint32_t modifiers;
+  } cases[] = {
+    {hostwindow::kShift, 1u},
+    {hostwindow::kAlt, 4u},
+    {hostwindow::kControl, 8u},
+    {hostwindow::kShift | hostwindow::kAlt | hostwindow::kControl, 13u},
+  };
+  for (const auto& c : cases)
+  {
+    mSession->mouseDown(kGainX, kGainY, c.keys);
+    mSession->mouseUp(c.keys);
+    mSession->pump(20);
+    ASSERT_FALSE(mSession->container().Presses().empty()) << "keys " << c.keys;
+    EXPECT_EQ(mSession->container().Presses().back(), (Press{"1", c.modifiers})) << "keys " << c.keys;
+  }
+  EXPECT_EQ(mInstance->NormalizedValue("1"), 0.0);
+}
+
 TEST_F(AaxEditorWindow, AKnobDragNotTakenTouchesEditsAndReleasesTheParameter)
 {
   mSession->drag(kGainX, kGainY, 0, -47);
