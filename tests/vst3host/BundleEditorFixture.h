@@ -18,13 +18,8 @@ namespace bundle_tests
 {
 // Logical positions of the layout: knob k of parameter k, the switch.
 inline constexpr std::array<int, 6> kKnobLeft = {101, 183, 428, 265, 347, 510};
-inline constexpr int kKnobTop = 101;
-inline constexpr int kKnobSize = 47;
-inline constexpr int kKnobFrames = 61;
-inline constexpr int kSwitchLeft = 628;
-inline constexpr int kSwitchTop = 131;
-inline constexpr int kSwitchWidth = 42;
-inline constexpr int kSwitchHeight = 60;
+inline constexpr int kKnobTop = 101, kKnobSize = 47, kKnobFrames = 61;
+inline constexpr int kSwitchLeft = 628, kSwitchTop = 131, kSwitchWidth = 42, kSwitchHeight = 60;
 inline constexpr Vst::ParamID kSwitchId = kBypassId;
 using hostwindow::Keys;
 using hostwindow::Point;
