@@ -8,6 +8,9 @@ add_compile_options(-Wall -Wextra -Werror -Wsuggest-override -Werror=return-type
 add_compile_options(-fno-math-errno -ffp-contract=off)
 
 if(MORVANTE_SANITIZERS)
+  # Light optimisation and line tables only: instrumented code then compiles in
+  # about half the time of -O2 -g, and reports still name every frame's line.
+  add_compile_options(-O1 -g1)
   add_compile_options(-fsanitize=${MORVANTE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${MORVANTE_SANITIZERS})
 endif()
