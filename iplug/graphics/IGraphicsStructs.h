@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -51,6 +52,20 @@ struct IRECT
   }
   constexpr bool operator==(const IRECT&) const = default;
 };
+
+// Whole window pixels: left, top, right, bottom, the right and bottom exclusive.
+struct IPixelRect
+{
+  int L = 0, T = 0, R = 0, B = 0;
+};
+
+// The whole pixels a logical region touches at `scale` window pixels per logical
+// pixel: what repainting it changes.
+inline IPixelRect PixelsAround(const IRECT& region, float scale)
+{
+  return {static_cast<int>(std::floor(region.L * scale)), static_cast<int>(std::floor(region.T * scale)),
+          static_cast<int>(std::ceil(region.R * scale)), static_cast<int>(std::ceil(region.B * scale))};
+}
 
 // A colour, each channel 0..255.
 struct IColor

@@ -57,6 +57,7 @@ void GlxContext::SwapBuffers() const
   if (mContext != nullptr)
     glXSwapBuffers(mDisplay, mWindow);
 }
+
 void GlxContext::PresentRegion(int left, int top, int right, int bottom, int windowHeight) const
 {
   if (mContext == nullptr)

@@ -10,7 +10,6 @@
 #include <X11/cursorfont.h>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <string>
 #include <thread>
 
@@ -359,13 +358,13 @@ void IGraphicsLinux::Window::Paint(const IRECT* exposed)
   else
   {
     // The pixels the drawing was clipped to.
-    const float scale = mGraphics.GetTotalScale();
+    const IPixelRect pixels = PixelsAround(dirty, mGraphics.GetTotalScale());
     const int width = mGraphics.WindowWidth();
     const int height = mGraphics.WindowHeight();
-    const int left = std::clamp(static_cast<int>(std::floor(dirty.L * scale)), 0, width);
-    const int top = std::clamp(static_cast<int>(std::floor(dirty.T * scale)), 0, height);
-    const int right = std::clamp(static_cast<int>(std::ceil(dirty.R * scale)), left, width);
-    const int bottom = std::clamp(static_cast<int>(std::ceil(dirty.B * scale)), top, height);
+    const int left = std::clamp(pixels.L, 0, width);
+    const int top = std::clamp(pixels.T, 0, height);
+    const int right = std::clamp(pixels.R, left, width);
+    const int bottom = std::clamp(pixels.B, top, height);
     mGL.PresentRegion(left, top, right, bottom, height);
   }
   // The frame is on the screen before the next events are handled.

@@ -10,7 +10,6 @@
 #include "WglContext.h"
 #include "WindowsVersion.h"
 
-#include <cmath>
 #include <windows.h>
 #include <windowsx.h>
 
@@ -78,8 +77,8 @@ POINT PixelPosition(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(
 // Whole pixels around a logical region.
 RECT PixelRect(const IRECT& region, float scale)
 {
-  return {static_cast<LONG>(std::floor(region.L * scale)), static_cast<LONG>(std::floor(region.T * scale)),
-          static_cast<LONG>(std::ceil(region.R * scale)), static_cast<LONG>(std::ceil(region.B * scale))};
+  const IPixelRect pixels = PixelsAround(region, scale);
+  return {pixels.L, pixels.T, pixels.R, pixels.B};
 }
 
 IRECT LogicalRect(const RECT& pixels, float scale)
