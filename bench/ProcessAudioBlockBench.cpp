@@ -27,6 +27,8 @@ void ProcessAudioBlockAtFullIntensity(benchmark::State& state)
   auto path = std::make_unique<SignalPath>();
   path->mGainIntensity = path->mTransientIntensity = path->mPitchIntensity = 1.0;
   path->mHighPassIntensity = path->mLowPassIntensity = 1.0;
+  path->mProcessingEnabled = 1;
+  path->mOutputGain = 1.0;
   BenchProcessor processor;
   benchmark::DoNotOptimize(processor.mSampleRate);
 

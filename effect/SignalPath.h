@@ -92,11 +92,14 @@ public:
   PitchShifter mPitchShifterLeft;
   PitchShifter mPitchShifterRight;
   RangeMapper mPitchRange{};
-  std::atomic<double> mGainIntensity{0.0};
-  std::atomic<double> mTransientIntensity{0.0};
-  std::atomic<double> mPitchIntensity{0.0};
-  std::atomic<double> mHighPassIntensity{0.0};
-  std::atomic<double> mLowPassIntensity{0.0};
+  // The seven parameter-derived inputs are not given values here: the host's
+  // initialisation derives them from the parameters through the change hook before
+  // the first block. Until then they are zero, which passes the input through.
+  std::atomic<double> mGainIntensity{};
+  std::atomic<double> mTransientIntensity{};
+  std::atomic<double> mPitchIntensity{};
+  std::atomic<double> mHighPassIntensity{};
+  std::atomic<double> mLowPassIntensity{};
   double mHighPassOutLeft = 0.0;
   double mHighPassOutRight = 0.0;
   double mLowPassOutLeft = 0.0;
@@ -107,8 +110,8 @@ public:
   double mGainOutRight = 0.0;
   double mTransientOutLeft = 0.0;
   double mTransientOutRight = 0.0;
-  std::atomic<std::int32_t> mProcessingEnabled{1};
-  std::atomic<double> mOutputGain{1.0};
+  std::atomic<std::int32_t> mProcessingEnabled{};
+  std::atomic<double> mOutputGain{};
   double mDenormalOffset = 1e-15;
 
 private:

@@ -42,6 +42,16 @@ StereoBuffer Noise(std::size_t frames, unsigned seed = 7)
   return buffer;
 }
 
+// The inputs the change hook derives from the parameters' defaults, as the host's
+// initialisation leaves them.
+std::unique_ptr<SignalPath> MakeInitializedPath()
+{
+  auto path = std::make_unique<SignalPath>();
+  path->mProcessingEnabled = 1;
+  path->mOutputGain = 1.0;
+  return path;
+}
+
 void SetAllIntensities(SignalPath& path, double intensity)
 {
   path.mGainIntensity = intensity;
@@ -124,7 +134,7 @@ std::vector<double> SmoothedValues(const SignalPath& p)
 class SignalPathTest : public ::testing::Test
 {
 protected:
-  std::unique_ptr<SignalPath> mPath = std::make_unique<SignalPath>();
+  std::unique_ptr<SignalPath> mPath = MakeInitializedPath();
   TestProcessor mProcessor;
 };
 } // namespace
@@ -143,8 +153,6 @@ TEST_F(SignalPathTest, ConstructionValues)
   EXPECT_EQ(mPath->mDenormalOffset, 1e-15);
   EXPECT_EQ(mPath->mLowPassLeft.mA0, 1.0);
   EXPECT_EQ(mPath->mTransientShaper.mGain, 0.0);
-  EXPECT_EQ(mPath->mProcessingEnabled, 1);
-  EXPECT_EQ(mPath->mOutputGain, 1.0);
 }
 
 TEST_F(SignalPathTest, LatencyFollowsTheFlagOncePerChange)
@@ -184,7 +192,7 @@ TEST_F(SignalPathTest, FlagZeroPassesEveryInputBitWhileTheStagesAdvance)
 {
   PinnedWallClock clock(kSecondOne);
   SetAllIntensities(*mPath, 1.0);
-  auto processing = std::make_unique<SignalPath>();
+  auto processing = MakeInitializedPath();
   SetAllIntensities(*processing, 1.0);
   TestProcessor processingHost;
 
@@ -223,7 +231,7 @@ TEST_F(SignalPathTest, BlockSizeDoesNotChangeTheOutput)
   for (std::size_t blockSize : {4096, 512, 7, 1})
   {
     PinnedWallClock clock(1700000000, PinnedWallClock::DrawsPerSecondAt(48000.0));
-    auto path = std::make_unique<SignalPath>();
+    auto path = MakeInitializedPath();
     SetAllIntensities(*path, 1.0);
     path->mOutputGain = 0.5;
     TestProcessor processor;
@@ -239,14 +247,14 @@ TEST_F(SignalPathTest, InPlaceProcessingMatchesSeparateBuffers)
   StereoBuffer separate(0), inPlace = input;
   {
     PinnedWallClock clock(1700000000, PinnedWallClock::DrawsPerSecondAt(48000.0));
-    auto path = std::make_unique<SignalPath>();
+    auto path = MakeInitializedPath();
     SetAllIntensities(*path, 1.0);
     TestProcessor processor;
     separate = Process(*path, processor, input, 333);
   }
   {
     PinnedWallClock clock(1700000000, PinnedWallClock::DrawsPerSecondAt(48000.0));
-    auto path = std::make_unique<SignalPath>();
+    auto path = MakeInitializedPath();
     SetAllIntensities(*path, 1.0);
     TestProcessor processor;
     for (std::size_t start = 0; start < inPlace.Frames(); start += 333)
@@ -395,7 +403,7 @@ TEST_P(SignalPathSampleRateTest, FullScaleNoiseAtFullIntensityStaysFinite)
 {
   const double sampleRate = GetParam();
   PinnedWallClock clock(1700000000, PinnedWallClock::DrawsPerSecondAt(sampleRate));
-  auto path = std::make_unique<SignalPath>();
+  auto path = MakeInitializedPath();
   SetAllIntensities(*path, 1.0);
   path->mOutputGain = std::pow(10.0, 24.0 / 20.0);
   TestProcessor processor;
