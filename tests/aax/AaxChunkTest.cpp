@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace
 {
@@ -157,4 +158,54 @@ TEST_F(AaxChunk, ComparisonLooksAtTheParameterValuesOnly)
   EXPECT_FALSE(Compare(data, 68));
   EXPECT_TRUE(Compare(TakeChunk(), 68));
 }
+
+// A stored value equals the current one when the two, each taken to single precision,
+// differ by less than 1e-5.
+struct ToleranceCase
+{
+  const char* mName;
+  const char* mIdentifier; // the parameter compared, set to `mNormalized` first
+  double mNormalized;
+  double mStored;
+  bool mEqual;
+};
+
+void PrintTo(const ToleranceCase& tolerance, std::ostream* stream) { *stream << tolerance.mName; }
+
+const ToleranceCase kToleranceCases[] = {
+  {"FiveMillionthsAbove", "1", 0.0, 5e-6, true},
+  {"FiveMillionthsBelow", "1", 0.0, -5e-6, true},
+  {"ThirtyMillionthsAbove", "1", 0.0, 3e-5, false},
+  {"ThirtyMillionthsBelow", "1", 0.0, -3e-5, false},
+  // The tolerance itself is not below the tolerance.
+  {"ExactlyTheTolerance", "1", 0.0, static_cast<double>(1e-5f), false},
+  {"FiveMillionthsAboveTwelveDecibels", "6", 0.75, 12.0 + 5e-6, true},
+  {"ThirtyMillionthsBelowTwelveDecibels", "6", 0.75, 12.0 - 3e-5, false},
+  // 1.1e-5 apart in double precision, but the nearest single-precision value to
+  // 100.000011 lies 7.6e-6 above 100.
+  {"SinglePrecisionRoundsIntoTheTolerance", "1", 1.0, 100.0 + 1.1e-5, true},
+};
+
+class AaxChunkTolerance : public AaxChunk, public testing::WithParamInterface<ToleranceCase>
+{
+};
+
+TEST_P(AaxChunkTolerance, ComparesEachValueToSinglePrecision)
+{
+  const ToleranceCase& tolerance = GetParam();
+  ASSERT_EQ(mInstance->Effect().UpdateParameterNormalizedValue(tolerance.mIdentifier, tolerance.mNormalized),
+            AAX_SUCCESS);
+  // A record of the host's own: an editor state of its choosing, the parameters at
+  // their defaults, and the one compared.
+  std::vector<std::uint8_t> data(68, 0);
+  data[0] = 0x40;
+  const double defaults[] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0};
+  for (int i = 0; i < 7; ++i)
+    PutValue(data, i, defaults[i]);
+  PutValue(data, std::stoi(tolerance.mIdentifier) - 1, tolerance.mStored);
+  EXPECT_EQ(Compare(data, 68), tolerance.mEqual);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AaxChunkTolerance, testing::ValuesIn(kToleranceCases),
+                         [](const auto& info) { return std::string(info.param.mName); });
 } // namespace

@@ -69,6 +69,34 @@ TEST_F(AaxInstance, RegistersTheMasterBypassThenTheSevenParametersInOrder)
   EXPECT_EQ(instance->NormalizedValue("7"), 1.0);
 }
 
+// The parameter-derived inputs get their values from the host's initialisation alone:
+// with no value from the host, the defaults process (the 1000-sample delay, reported
+// to the host) at 0 dB. Without them the input would pass through untouched.
+TEST_F(AaxInstance, TheHostsInitialisationGivesTheSignalPathTheDefaults)
+{
+  auto instance = MakeInitializedInstance(1);
+  // 1 kHz at 48 kHz: passed at unity by the 1 Hz high-pass and 20 kHz low-pass that
+  // intensities of 0 give.
+  std::vector<float> tone(4000);
+  for (std::size_t i = 0; i < tone.size(); ++i)
+    tone[i] = static_cast<float>(0.5 * std::sin(2.0 * 3.141592653589793 * 1000.0 * static_cast<double>(i) / 48000.0));
+  const auto outputs = instance->Render({tone, tone});
+  EXPECT_THAT(instance->Host().Controller().Latencies(), ElementsAre(1000));
+  for (const std::vector<float>& channel : outputs)
+  {
+    for (std::size_t i = 0; i < 1000; ++i)
+      ASSERT_LT(std::fabs(channel[i]), 1e-9f) << "sample " << i << " comes before the delay";
+    double inputEnergy = 0.0;
+    double outputEnergy = 0.0;
+    for (std::size_t i = 1000; i < channel.size(); ++i)
+    {
+      inputEnergy += static_cast<double>(tone[i - 1000]) * tone[i - 1000];
+      outputEnergy += static_cast<double>(channel[i]) * channel[i];
+    }
+    EXPECT_NEAR(std::sqrt(outputEnergy / inputEnergy), 1.0, 0.01) << "0 dB";
+  }
+}
+
 TEST_F(AaxInstance, HostUpdatesReachTheirParameterOnly)
 {
   auto instance = MakeInitializedInstance(1);

@@ -80,27 +80,55 @@ struct FailureCase
   const char* mName;
   std::vector<std::pair<const char*, AAX_Result>> mFailures;
   AAX_Result mAnswer;
+  const char* mTracedAnswer; // as the traces name it; empty for success
   int mAssertions;
   bool mEffectAdded;
   bool mFinished; // manufacturer name and package version set
 };
 
+// The host's traces as "priority message".
+std::vector<std::string> TraceLines(const RecordingHostServices& hostServices)
+{
+  std::vector<std::string> lines;
+  for (const auto& trace : hostServices.Traces())
+    lines.push_back(std::to_string(trace.mPriority) + " " + trace.mMessage);
+  return lines;
+}
+
+// A failed registration, as the host's traces tell it: the result raised as an
+// exception (normal priority), then caught at the registration (high priority).
+std::vector<std::string> FailureTraces(const std::string& result)
+{
+  return {"67108864 AAX_CheckedResult - throwing " + result, "134217728 AAXRegisterPlugin exception caught: " + result};
+}
+
 void PrintTo(const FailureCase& failure, std::ostream* stream) { *stream << failure.mName; }
 
 constexpr AAX_Result kFailA = -20001;
 constexpr AAX_Result kFailB = -20006;
+// The answers as the traces name them.
+constexpr const char* kFailAText = "AAX_ERROR_INVALID_PARAMETER_ID (-20001)";
+constexpr const char* kFailBText = "AAX_ERROR_INVALID_CHUNK_INDEX (-20006)";
+constexpr const char* kNullObjectText = "AAX_ERROR_NULL_OBJECT (-20004)";
 
 const FailureCase kFailureCases[] = {
-  {"NoEffectDescriptor", {{"NewDescriptor", kFailA}}, AAX_ERROR_NULL_OBJECT, 0, false, false},
-  {"Name", {{"AddName", kFailA}}, kFailA, 3, false, true},
-  {"NameAndCategory", {{"AddName", kFailA}, {"AddCategory", kFailB}}, kFailA | kFailB, 3, false, true},
-  {"ProcPtr", {{"AddProcPtr", kFailB}}, kFailB, 1, false, true},
-  {"EffectAddition", {{"AddEffect", kFailB}}, kFailB, 1, false, true},
-  {"PackageName", {{"AddPackageName", kFailA}}, AAX_SUCCESS, 0, true, true},
-  {"ManufacturerName", {{"SetManufacturerName", kFailA}}, AAX_SUCCESS, 0, true, true},
-  {"PackageVersion", {{"SetPackageVersion", kFailA}}, AAX_SUCCESS, 0, true, true},
-  {"ComponentRegistration", {{"AddPrivateData", kFailB}}, kFailB, 0, false, false},
-  {"MissingPropertyMap", {{"NewPropertyMap", kFailA}}, AAX_ERROR_NULL_OBJECT, 0, false, false},
+  {"NoEffectDescriptor", {{"NewDescriptor", kFailA}}, AAX_ERROR_NULL_OBJECT, kNullObjectText, 0, false, false},
+  {"Name", {{"AddName", kFailA}}, kFailA, kFailAText, 3, false, true},
+  {"NameAndCategory", {{"AddName", kFailA}, {"AddCategory", kFailB}}, kFailA | kFailB, kFailAText, 3, false, true},
+  {"ProcPtr", {{"AddProcPtr", kFailB}}, kFailB, kFailBText, 1, false, true},
+  {"EffectAddition", {{"AddEffect", kFailB}}, kFailB, kFailBText, 1, false, true},
+  {"PackageName", {{"AddPackageName", kFailA}}, AAX_SUCCESS, "", 0, true, true},
+  {"ManufacturerName", {{"SetManufacturerName", kFailA}}, AAX_SUCCESS, "", 0, true, true},
+  {"PackageVersion", {{"SetPackageVersion", kFailA}}, AAX_SUCCESS, "", 0, true, true},
+  {"ComponentRegistration", {{"AddPrivateData", kFailB}}, kFailB, kFailBText, 0, false, false},
+  {"MissingComponentDescriptor",
+   {{"NewComponentDescriptor", kFailA}},
+   AAX_ERROR_NULL_OBJECT,
+   kNullObjectText,
+   0,
+   false,
+   false},
+  {"MissingPropertyMap", {{"NewPropertyMap", kFailA}}, AAX_ERROR_NULL_OBJECT, kNullObjectText, 0, false, false},
 };
 
 class AaxRegistrationFailures : public LoadedAaxModule, public testing::WithParamInterface<FailureCase>
@@ -123,9 +151,15 @@ TEST_P(AaxRegistrationFailures, AnswerAssertionsAndWhatIsRegistered)
   EXPECT_EQ(!collection.Log().CallsStartingWith("SetManufacturerName").empty(), failure.mFinished);
   EXPECT_EQ(!collection.Log().CallsStartingWith("SetPackageVersion").empty(), failure.mFinished);
   if (failure.mAnswer == AAX_SUCCESS)
+  {
     EXPECT_EQ(mDefinition, collection.PluginDefinition());
+    EXPECT_THAT(TraceLines(mHost.HostServices()), IsEmpty());
+  }
   else
+  {
     EXPECT_EQ(mDefinition, nullptr);
+    EXPECT_EQ(TraceLines(mHost.HostServices()), FailureTraces(failure.mTracedAnswer));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AaxRegistrationFailures, testing::ValuesIn(kFailureCases),
@@ -149,12 +183,7 @@ TEST_F(AaxRegistration, AFailingComponentRegistrationStopsEverythingAfterIt)
   const AaxCallLog& log = mHost.Collection().Log();
   EXPECT_EQ(log.Calls().back(), "component 1 AddAudioIn field 0 -> -20006");
   EXPECT_THAT(log.CallsStartingWith("effect 0 AddComponent"), ElementsAre("effect 0 AddComponent component 0"));
-  std::vector<std::string> traces;
-  for (const auto& trace : mHost.HostServices().Traces())
-    traces.push_back(std::to_string(trace.mPriority) + " " + trace.mMessage);
-  EXPECT_THAT(traces,
-              ElementsAre("67108864 AAX_CheckedResult - throwing AAX_ERROR_INVALID_CHUNK_INDEX (-20006)",
-                          "134217728 AAXRegisterPlugin exception caught: AAX_ERROR_INVALID_CHUNK_INDEX (-20006)"));
+  EXPECT_EQ(TraceLines(mHost.HostServices()), FailureTraces(kFailBText));
 }
 
 TEST_F(AaxRegistration, ExportsAnswerAsAModuleWithoutFactoryOrComponents)
