@@ -15,29 +15,72 @@ struct Bubble : ::testing::Test
 {
   EditorSession session;
   IBubbleControl& bubble() const { return *session.g().GetBubbleControl(); }
+  // Volume at `volume` dB, then turned one wheel notch down (0.48 dB).
+  void WheelVolumeDownFrom(double volume)
+  {
+    session.delegate->ParamAt(kVolume)->Set(volume);
+    session.delegate->OnStateLoaded();
+    session.Wheel(kVolumeX, kKnobY, -120);
+  }
 };
 } // namespace
 
 TEST_F(Bubble, ShowsTheValueAndLabelCentredAboveTheKnob)
 {
-  session.delegate->ParamAt(kVolume)->Set(-3.02);
-  session.delegate->OnStateLoaded();
-  session.Wheel(kVolumeX, kKnobY, -120);
+  WheelVolumeDownFrom(-3.02);
   EXPECT_EQ(bubble().GetText(), "-3.5 dB");
   // "-3.5 dB" measures 49 x 14 here: enlarged to 50 x 20, padded by 15 and 10.
   EXPECT_EQ(bubble().GetRECT(), IRECT(493.5f, 61.0f, 573.5f, 101.0f));
   EXPECT_EQ(bubble().GetRECT().MW(), 533.5f);
+}
 
+// Fully shown: a white box with corners of radius 5 and a black outline 1 pixel wide,
+// at 0.95 opacity, around the text in black Roboto Regular 14, centred in the box
+// less 15 at the left and right and 10 at the top and bottom.
+TEST_F(Bubble, DrawsItsBoxOutlineAndTextInTheDefaultStyle)
+{
+  WheelVolumeDownFrom(-3.02);
   session.TickAt(200.0);
   FakeGraphics& g = session.g();
   g.ClearRecords();
   g.Draw();
-  ASSERT_EQ(g.mTexts.size(), 1u);
-  EXPECT_EQ(g.mTexts[0].text, "-3.5 dB");
-  EXPECT_EQ(g.mTexts[0].bounds, IRECT(508.5f, 71.0f, 558.5f, 91.0f));
+  const IRECT box(493.5f, 61.0f, 573.5f, 101.0f);
+  ASSERT_EQ(bubble().GetRECT(), box);
+
   ASSERT_EQ(g.mFilledRoundRects.size(), 1u);
-  EXPECT_EQ(g.mFilledRoundRects[0].color, COLOR_WHITE);
-  EXPECT_FLOAT_EQ(g.mFilledRoundRects[0].opacity, 0.95f);
+  const FakeGraphics::RoundRect& fill = g.mFilledRoundRects[0];
+  EXPECT_EQ(fill.color, IColor(255, 255, 255, 255));
+  EXPECT_EQ(fill.bounds, box);
+  EXPECT_EQ(fill.cornerRadius, 5.0f);
+  EXPECT_FLOAT_EQ(fill.opacity, 0.95f);
+
+  ASSERT_EQ(g.mRoundRectOutlines.size(), 1u);
+  const FakeGraphics::RoundRect& outline = g.mRoundRectOutlines[0];
+  EXPECT_EQ(outline.color, IColor(255, 0, 0, 0));
+  EXPECT_EQ(outline.bounds, box);
+  EXPECT_EQ(outline.cornerRadius, 5.0f);
+  EXPECT_EQ(outline.lineWidth, 1.0f);
+  EXPECT_FLOAT_EQ(outline.opacity, 0.95f);
+
+  ASSERT_EQ(g.mTexts.size(), 1u);
+  const FakeGraphics::DrawnText& text = g.mTexts[0];
+  EXPECT_EQ(text.text, "-3.5 dB");
+  EXPECT_EQ(text.bounds, IRECT(508.5f, 71.0f, 558.5f, 91.0f));
+  EXPECT_FLOAT_EQ(text.opacity, 0.95f);
+  EXPECT_EQ(text.style.mFont, "Roboto-Regular");
+  EXPECT_EQ(text.style.mSize, 14.0f);
+  EXPECT_EQ(text.style.mFGColor, IColor(255, 0, 0, 0));
+  EXPECT_EQ(text.style.mAlign, EAlign::Center);
+  EXPECT_EQ(text.style.mVAlign, EVAlign::Middle);
+}
+
+// A text wider than the minimum content sets the width: "-12.5 dB" at size 14
+// measures 56 here, padded to 86.
+TEST_F(Bubble, AWideTextWidensTheBubbleByItsSize)
+{
+  WheelVolumeDownFrom(-12.02);
+  EXPECT_EQ(bubble().GetText(), "-12.5 dB");
+  EXPECT_EQ(bubble().GetRECT(), IRECT(490.5f, 61.0f, 576.5f, 101.0f));
 }
 
 TEST_F(Bubble, PercentKnobsShowThePercentSign)

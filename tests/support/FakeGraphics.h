@@ -33,6 +33,7 @@ public:
   struct DrawnText
   {
     std::string text;
+    iplug::IText style;
     iplug::IRECT bounds;
     float opacity;
   };
@@ -40,7 +41,17 @@ public:
   struct FilledShape
   {
     iplug::IColor color;
-    iplug::IRECT bounds; // the triangle's or round rectangle's bounds
+    iplug::IRECT bounds; // the triangle's bounds
+    float opacity;
+  };
+
+  // A filled rounded rectangle (line width 0) or its outline.
+  struct RoundRect
+  {
+    iplug::IColor color;
+    iplug::IRECT bounds;
+    float cornerRadius;
+    float lineWidth;
     float opacity;
   };
 
@@ -68,6 +79,7 @@ public:
     mBitmaps.clear();
     mTriangles.clear();
     mFilledRoundRects.clear();
+    mRoundRectOutlines.clear();
     mTexts.clear();
     mRegions.clear();
     mPlatformCalls.clear();
@@ -88,20 +100,21 @@ public:
                               std::max({y1, y2, y3})};
     mTriangles.push_back({color, bounds, 1.0f});
   }
-  void FillRoundRect(const iplug::IColor& color, const iplug::IRECT& bounds, float /*cornerRadius*/,
+  void FillRoundRect(const iplug::IColor& color, const iplug::IRECT& bounds, float cornerRadius, float opacity) override
+  {
+    mFilledRoundRects.push_back({color, bounds, cornerRadius, 0.0f, opacity});
+  }
+  void DrawRoundRect(const iplug::IColor& color, const iplug::IRECT& bounds, float cornerRadius, float thickness,
                      float opacity) override
   {
-    mFilledRoundRects.push_back({color, bounds, opacity});
+    mRoundRectOutlines.push_back({color, bounds, cornerRadius, thickness, opacity});
   }
-  void DrawRoundRect(const iplug::IColor& /*color*/, const iplug::IRECT& /*bounds*/, float /*cornerRadius*/,
-                     float /*thickness*/, float /*opacity*/) override
+  void DrawText(const iplug::IText& text, const char* str, const iplug::IRECT& bounds, float opacity) override
   {
+    mTexts.push_back({str, text, bounds, opacity});
   }
-  void DrawText(const iplug::IText& /*text*/, const char* str, const iplug::IRECT& bounds, float opacity) override
-  {
-    mTexts.push_back({str, bounds, opacity});
-  }
-  // Half the font size per character, one font size high.
+  // Half the font size per character, one font size high: a text's size shows in
+  // what is placed around it once it is wider than that place's minimum.
   void MeasureText(const iplug::IText& text, const char* str, iplug::IRECT& bounds) const override
   {
     bounds = {0.0f, 0.0f, 0.5f * text.mSize * static_cast<float>(std::string(str).size()), text.mSize};
@@ -176,7 +189,8 @@ public:
   int mFrames = 0;
   std::vector<DrawnBitmap> mBitmaps;
   std::vector<FilledShape> mTriangles;
-  std::vector<FilledShape> mFilledRoundRects;
+  std::vector<RoundRect> mFilledRoundRects;
+  std::vector<RoundRect> mRoundRectOutlines;
   std::vector<DrawnText> mTexts;
   std::vector<iplug::IRECT> mRegions;
   std::vector<std::string> mPlatformCalls;
