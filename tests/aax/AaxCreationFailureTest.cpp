@@ -1,10 +1,8 @@
 // Instance creation through the creation procedure that the module linked into this
 // program registers, with the allocations of a creation made to fail one by one.
-#include "AAX_Errors.h"
-#include "AaxEffectInstance.h"
-#include "AaxModule.h"
 #include "CountingNew.h"
 #include "InstanceCreation.h"
+#include "LinkedAaxModule.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,32 +29,16 @@ bool CreationLockIsFree()
   return taken;
 }
 
-class AaxCreationFailure : public testing::Test
-{
-protected:
-  void SetUp() override
-  {
-    ASSERT_EQ(mExports.ACFStartup(&mHost), ACF_OK);
-    IACFPluginDefinition* definition = nullptr;
-    ASSERT_EQ(mExports.ACFRegisterPlugin(&mHost, &definition), ACF_OK);
-    mCreate = Effect().ProcPtr<AAX_CCreateEffectParametersProc>(kAAX_ProcPtrID_Create_EffectParameters);
-    ASSERT_NE(mCreate, nullptr);
-  }
-  void TearDown() override { mExports.ACFShutdown(&mHost); }
-
-  const RecordingEffectDescriptor& Effect() { return mHost.Collection().MadeEffects().front(); }
-
-  AaxExports mExports = LinkedAaxExports();
-  AaxTestHost mHost;
-  AAX_CCreateEffectParametersProc mCreate = nullptr;
-};
+using AaxCreationFailure = LinkedAaxModule;
 
 TEST_F(AaxCreationFailure, AnyFailedAllocationAnswersNullAndLeavesTheLockFree)
 {
+  ASSERT_EQ(Register(), ACF_OK);
+  const auto create = Effect().ProcPtr<AAX_CCreateEffectParametersProc>(kAAX_ProcPtrID_Create_EffectParameters);
   // A first creation makes the module's lock; the ones after it allocate alike.
-  mCreate()->Release();
+  create()->Release();
   const std::int64_t before = AllocationCount();
-  AAX_IEffectParameters* created = mCreate();
+  AAX_IEffectParameters* created = create();
   const std::int64_t allocations = AllocationCount() - before;
   ASSERT_NE(created, nullptr);
   created->Release();
@@ -65,7 +47,7 @@ TEST_F(AaxCreationFailure, AnyFailedAllocationAnswersNullAndLeavesTheLockFree)
   for (std::int64_t k = 0; k < allocations; ++k)
   {
     FailAllocationAfter(k);
-    AAX_IEffectParameters* failed = mCreate();
+    AAX_IEffectParameters* failed = create();
     FailAllocationAfter(-1);
     EXPECT_EQ(failed, nullptr) << "allocation " << k << " of " << allocations << " failed";
     if (failed)
@@ -76,7 +58,7 @@ TEST_F(AaxCreationFailure, AnyFailedAllocationAnswersNullAndLeavesTheLockFree)
   // The next creation, on another thread, makes an instance that initialises and
   // processes.
   std::unique_ptr<AaxEffectInstance> instance;
-  std::thread([&] { instance = std::make_unique<AaxEffectInstance>(*Effect().Components().at(1), mCreate); }).join();
+  std::thread([&] { instance = MakeInstance(1); }).join();
   ASSERT_TRUE(instance->Valid());
   ASSERT_EQ(instance->Initialize(), AAX_SUCCESS);
   instance->Render({std::vector<float>(64, 0.1f), std::vector<float>(64, 0.1f)});

@@ -3,9 +3,7 @@
 // sources can be pinned. Every block runs in a second of its own, so each reset
 // shows: the smoothed sources restart at that second's draw instead of gliding to it
 // from where they were.
-#include "AAX_Errors.h"
-#include "AaxEffectInstance.h"
-#include "AaxModule.h"
+#include "LinkedAaxModule.h"
 #include "PinnedWallClock.h"
 #include "SignalPath.h"
 #include "TestProcessor.h"
@@ -103,36 +101,21 @@ Channels Chord(std::size_t channels, std::size_t frames, std::size_t start)
   return chord;
 }
 
-class AaxLongerBlockReset : public testing::TestWithParam<ResetCase>
+class AaxLongerBlockReset : public LinkedAaxModule, public testing::WithParamInterface<ResetCase>
 {
-protected:
-  void SetUp() override
-  {
-    ASSERT_EQ(mExports.ACFStartup(&mHost), ACF_OK);
-    IACFPluginDefinition* definition = nullptr;
-    ASSERT_EQ(mExports.ACFRegisterPlugin(&mHost, &definition), ACF_OK);
-  }
-  void TearDown() override { mExports.ACFShutdown(&mHost); }
-
-  AaxExports mExports = LinkedAaxExports();
-  AaxTestHost mHost;
 };
 
 TEST_P(AaxLongerBlockReset, RestartsTheSmoothedSourcesBeforeALongerBlockOnly)
 {
   const ResetCase& resetCase = GetParam();
   ASSERT_EQ(resetCase.mBlocks.size(), resetCase.mResets.size());
-  const RecordingEffectDescriptor& effect = mHost.Collection().MadeEffects().front();
-
   std::optional<PinnedWallClock> clock;
   clock.emplace(kSetUpSecond);
-  AaxEffectInstance instance(*effect.Components().at(static_cast<std::size_t>(resetCase.mComponent)),
-                             effect.ProcPtr<AAX_CCreateEffectParametersProc>(kAAX_ProcPtrID_Create_EffectParameters));
-  ASSERT_TRUE(instance.Valid());
-  ASSERT_EQ(instance.Initialize(), AAX_SUCCESS);
+  const std::unique_ptr<AaxEffectInstance> instance = MakeInitializedInstance(resetCase.mComponent);
+  ASSERT_TRUE(instance->Valid());
   for (std::size_t i = 0; i < std::size(kNormalizedIntensities); ++i)
     ASSERT_EQ(
-      instance.Effect().UpdateParameterNormalizedValue(std::to_string(i + 1).c_str(), kNormalizedIntensities[i]),
+      instance->Effect().UpdateParameterNormalizedValue(std::to_string(i + 1).c_str(), kNormalizedIntensities[i]),
       AAX_SUCCESS);
   ExpectedPath expected;
 
@@ -143,7 +126,7 @@ TEST_P(AaxLongerBlockReset, RestartsTheSmoothedSourcesBeforeALongerBlockOnly)
     ASSERT_NE(Draw(second - 1), Draw(second)) << second;
   }
 
-  const std::size_t channels = static_cast<std::size_t>(instance.InputChannels());
+  const std::size_t channels = static_cast<std::size_t>(instance->InputChannels());
   std::size_t start = 0;
   for (std::size_t b = 0; b < resetCase.mBlocks.size(); ++b)
   {
@@ -153,7 +136,7 @@ TEST_P(AaxLongerBlockReset, RestartsTheSmoothedSourcesBeforeALongerBlockOnly)
     start += resetCase.mBlocks[b];
     if (resetCase.mResets[b])
       expected.Reset();
-    const Channels fromAax = instance.Render(input);
+    const Channels fromAax = instance->Render(input);
     const Channels fromRule = expected.Process(input);
     for (std::size_t c = 0; c < channels; ++c)
       for (std::size_t i = 0; i < fromRule[c].size(); ++i)

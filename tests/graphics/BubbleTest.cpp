@@ -47,20 +47,11 @@ TEST_F(Bubble, DrawsItsBoxOutlineAndTextInTheDefaultStyle)
   const IRECT box(493.5f, 61.0f, 573.5f, 101.0f);
   ASSERT_EQ(bubble().GetRECT(), box);
 
-  ASSERT_EQ(g.mFilledRoundRects.size(), 1u);
-  const FakeGraphics::RoundRect& fill = g.mFilledRoundRects[0];
-  EXPECT_EQ(fill.color, IColor(255, 255, 255, 255));
-  EXPECT_EQ(fill.bounds, box);
-  EXPECT_EQ(fill.cornerRadius, 5.0f);
-  EXPECT_FLOAT_EQ(fill.opacity, 0.95f);
-
-  ASSERT_EQ(g.mRoundRectOutlines.size(), 1u);
-  const FakeGraphics::RoundRect& outline = g.mRoundRectOutlines[0];
-  EXPECT_EQ(outline.color, IColor(255, 0, 0, 0));
-  EXPECT_EQ(outline.bounds, box);
-  EXPECT_EQ(outline.cornerRadius, 5.0f);
-  EXPECT_EQ(outline.lineWidth, 1.0f);
-  EXPECT_FLOAT_EQ(outline.opacity, 0.95f);
+  using RoundRect = FakeGraphics::RoundRect;
+  const RoundRect fill{IColor(255, 255, 255, 255), box, 5.0f, 0.0f, 0.95f};
+  const RoundRect outline{IColor(255, 0, 0, 0), box, 5.0f, 1.0f, 0.95f};
+  EXPECT_EQ(g.mFilledRoundRects, std::vector<RoundRect>{fill});
+  EXPECT_EQ(g.mRoundRectOutlines, std::vector<RoundRect>{outline});
 
   ASSERT_EQ(g.mTexts.size(), 1u);
   const FakeGraphics::DrawnText& text = g.mTexts[0];

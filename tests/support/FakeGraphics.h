@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,13 @@ public:
     float cornerRadius;
     float lineWidth;
     float opacity;
+    bool operator==(const RoundRect&) const = default;
+    friend void PrintTo(const RoundRect& r, std::ostream* os)
+    {
+      *os << "colour " << r.color.A << "," << r.color.R << "," << r.color.G << "," << r.color.B << " bounds "
+          << r.bounds.L << "," << r.bounds.T << "," << r.bounds.R << "," << r.bounds.B << " corners " << r.cornerRadius
+          << " line " << r.lineWidth << " opacity " << r.opacity;
+    }
   };
 
   FakeGraphics(iplug::IGEditorDelegate& delegate, int width = 800, int height = 303)
