@@ -11,8 +11,9 @@ namespace aax_effect
 constexpr const char* kPluginName = "MORVANTE";
 constexpr const char* kChannelIoText = "1-1 2-2";
 constexpr std::uint32_t kCategory = 0;
-// The maker's domain quillbrookworks.com, reversed, then the format and the effect.
-constexpr const char* kEffectId = "com.quillbrookworks.aax.MORVANTE";
+// The domain of the maker's web address (https://quillbrookworks.example, as the
+// VST3 factory gives it), reversed, then the format and the effect.
+constexpr const char* kEffectId = "example.quillbrookworks.aax.MORVANTE";
 constexpr const char* kManufacturerName = "Quillbrook Works";
 constexpr std::uint32_t kPackageVersion = static_cast<std::uint32_t>(iplug::MakeVersionCode(1, 0, 0));
 constexpr const char* kMidiNodeName = "MORVANTE Midi";

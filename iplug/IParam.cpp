@@ -101,6 +101,13 @@ void IParam::DisplayText(double value, bool isNormalized, char* text) const
     mDisplayFunction(v, text);
     return;
   }
+  if (std::isnan(v))
+  {
+    // Not through the formats: it has no integer to round to, and C libraries
+    // spell it differently.
+    std::strcpy(text, "nan");
+    return;
+  }
   if (mFlags & kFlagNegateDisplay)
     v = -v;
   if (v == 0.0)

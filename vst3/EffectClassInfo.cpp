@@ -5,11 +5,12 @@
 
 using namespace Steinberg;
 
-const TUID EffectClassId = {'\x0D', '\xE7', '\xAE', '\xF2', '\xDE', '\x00', '\x4E', '\x4F',
-                            '\x51', '\x62', '\x77', '\x6B', '\x4D', '\x56', '\x54', '\x31'};
-
 namespace
 {
+// The four words of the identifier's text form; each platform lays them out as its
+// hosts read identifiers back into text, so hosts and presets on both see one id.
+constexpr FUID kEffectClassUid{0xF2AEE70D, 0x00DE4F4E, 0x5162776B, 0x4D565431};
+
 // Up to and including the terminator or until the field is full; zeros after.
 template <std::size_t N> void CopyText(char8 (&field)[N], const char* text)
 {
@@ -31,6 +32,7 @@ PFactoryInfo MakeFactoryInfo()
 }
 } // namespace
 
+const TUID& EffectClassId = kEffectClassUid.toTUID();
 const PFactoryInfo EffectFactoryInfo = MakeFactoryInfo();
 
 const PClassInfo2& EffectClassInfo()

@@ -67,7 +67,17 @@ bool IPlugVST3ProcessorBase::SetupProcessing(const ProcessSetup& setup)
 void IPlugVST3ProcessorBase::ProcessBuffers(ProcessData& data)
 {
   if (data.numSamples <= 0 || data.numOutputs <= 0 || !data.outputs || mChunkFrames == 0)
+  {
+    // A call without audio still ends a block: given no frame, the block hook
+    // touches no sample and only brings the latency up to date.
+    if (!GetHostBypass())
+    {
+      double* inputs[] = {mInputScratch[0].data(), mInputScratch[1].data()};
+      double* outputs[] = {mOutputScratch[0].data(), mOutputScratch[1].data()};
+      ProcessAudioBlock(inputs, outputs, 0);
+    }
     return;
+  }
   const bool wide = data.symbolicSampleSize == kSample64;
   for (int32 start = 0; start < data.numSamples; start += mChunkFrames)
   {

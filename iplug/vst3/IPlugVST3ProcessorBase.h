@@ -28,7 +28,8 @@ public:
   bool SetupProcessing(const Steinberg::Vst::ProcessSetup& setup);
 
   // One process call after its parameter changes: converts 32-bit buffers, runs
-  // the block hook or, while the host bypasses the effect, the delay line.
+  // the block hook or, while the host bypasses the effect, the delay line. A call
+  // without frames or output buffers runs the block hook with 0 frames.
   void ProcessBuffers(Steinberg::Vst::ProcessData& data);
 
   bool GetHostBypass() const { return mHostBypass.load(std::memory_order_relaxed); }

@@ -51,7 +51,7 @@ std::vector<std::string> DescriptionCalls()
        {ComponentCalls(0, "0x1", "0x49454631", "0x49454131"), ComponentCalls(1, "0x10002", "0x49454632", "0x49454132")})
     calls.insert(calls.end(), component.begin(), component.end());
   for (const char* call : {"effect 0 AddProcPtr 0 set", "effect 0 AddProcPtr 1 set",
-                           "AddEffect \"com.quillbrookworks.aax.MORVANTE\" effect 0",
+                           "AddEffect \"example.quillbrookworks.aax.MORVANTE\" effect 0",
                            "SetManufacturerName \"Quillbrook Works\"", "SetPackageVersion 0x10000"})
     calls.push_back(call);
   return calls;
@@ -66,7 +66,7 @@ TEST_F(AaxRegistration, DescribesTheEffectCallByCallInOrder)
 
   const RecordingCollection& collection = mHost.Collection();
   ASSERT_EQ(collection.Effects().size(), 1u);
-  EXPECT_EQ(collection.Effects()[0].first, "com.quillbrookworks.aax.MORVANTE");
+  EXPECT_EQ(collection.Effects()[0].first, "example.quillbrookworks.aax.MORVANTE");
   EXPECT_EQ(collection.ManufacturerName(), "Quillbrook Works");
   EXPECT_EQ(collection.PackageVersion(), 0x10000u);
   EXPECT_THAT(collection.PackageNames(), ElementsAre("MORVANTE"));

@@ -140,3 +140,24 @@ TEST_F(IParamTexts, TextToValue)
     EXPECT_DOUBLE_EQ(c.param.TextToValue(c.text), c.value) << c.param.Name() << " '" << c.text << "'";
   EXPECT_EQ(volume.ToUnitRange(volume.TextToValue("no number")), 0.5);
 }
+
+// One text on every platform and at every precision, signed or negated.
+TEST(IParam, NotANumberReadsNan)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case
+  {
+    double step;
+    int flags;
+  };
+  for (const Case& c : {Case{1.0, 0}, Case{0.1, 0}, Case{0.001, IParam::kFlagSignDisplay},
+                        Case{1e-7, IParam::kFlagNegateDisplay | IParam::kFlagSignDisplay}})
+  {
+    IParam param;
+    param.DefineDouble("p", 0.0, -10.0, 10.0, c.step, "", c.flags);
+    for (const double value : {nan, -nan})
+      for (const bool normalized : {false, true})
+        EXPECT_EQ(Text(param, value, normalized), "nan")
+          << "step " << c.step << " flags " << c.flags << " value " << value << " normalised " << normalized;
+  }
+}

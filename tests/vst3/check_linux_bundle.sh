@@ -34,7 +34,9 @@ output=$(XDG_CACHE_HOME="$work/cache" LD_LIBRARY_PATH=/usr/lib/ardour7 timeout 1
   echo "scanner failed"
   exit 1
 }
-for expected in 'Found Plugin: MORVANTE' 'name="MORVANTE"' 'vendor="Quillbrookworks"' 'n_inputs="2"' 'n_outputs="2"'; do
+# The class id as the Windows build's hosts read it too, so a project keeps its settings.
+for expected in 'Found Plugin: MORVANTE' 'uid="F2AEE70D00DE4F4E5162776B4D565431"' 'name="MORVANTE"' \
+  'vendor="Quillbrookworks"' 'n_inputs="2"' 'n_outputs="2"'; do
   if ! grep -qF "$expected" <<<"$output"; then
     echo "scanner output lacks: $expected"
     status=1

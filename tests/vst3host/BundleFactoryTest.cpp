@@ -1,4 +1,5 @@
 #include "BundleFixture.h"
+#include "UidText.h"
 #include "pluginterfaces/Component.h"
 
 using namespace bundle_tests;
@@ -143,4 +144,11 @@ TEST_F(BundleTest, InstanceIsComponentProcessorAndControllerAtOnce)
   session->close();
   EXPECT_EQ(session->host().references(), 0);
   EXPECT_EQ(session->handler().references(), 0);
+}
+
+TEST_F(BundleTest, ClassIdReadsAsTheSameTextOnEveryPlatform)
+{
+  PClassInfo info{};
+  ASSERT_EQ(mModule->factory()->getClassInfo(0, &info), kResultOk);
+  EXPECT_EQ(UidText(info.cid), kEffectClassIdText);
 }

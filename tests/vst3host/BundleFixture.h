@@ -18,8 +18,16 @@ namespace bundle_tests
 using namespace vst3host;
 
 inline constexpr const char* kTestHostName = "MORVANTE Test Host";
+// The class identifier's text, and its bytes as the platform's hosts lay the four
+// words out: a GUID's layout on Windows, reading order elsewhere.
+inline constexpr const char* kEffectClassIdText = "F2AEE70D00DE4F4E5162776B4D565431";
+#if defined(_WIN32)
 inline constexpr std::uint8_t kEffectClassId[16] = {0x0D, 0xE7, 0xAE, 0xF2, 0xDE, 0x00, 0x4E, 0x4F,
                                                     0x51, 0x62, 0x77, 0x6B, 0x4D, 0x56, 0x54, 0x31};
+#else
+inline constexpr std::uint8_t kEffectClassId[16] = {0xF2, 0xAE, 0xE7, 0x0D, 0x00, 0xDE, 0x4F, 0x4E,
+                                                    0x51, 0x62, 0x77, 0x6B, 0x4D, 0x56, 0x54, 0x31};
+#endif
 inline constexpr Vst::ParamID kHostBypassId = 0x10000;
 inline constexpr Vst::ParamID kVolumeId = 5;
 inline constexpr Vst::ParamID kBypassId = 6;

@@ -2,6 +2,7 @@
 #include "pluginterfaces/Units.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace bundle_tests;
 
@@ -111,4 +112,19 @@ TEST_F(BundleTest, NormalisedAndPlainValues)
   EXPECT_EQ(controller->normalizedParamToPlain(6, 0.49), 0.0);
   EXPECT_EQ(controller->plainParamToNormalized(5, 12.0), 0.75);
   EXPECT_EQ(controller->plainParamToNormalized(5, 30.0), 1.0);
+}
+
+// A value that is not a number has one text on every platform: no rounding of it
+// to an integer, whatever the C library prints for it.
+TEST_F(BundleTest, NotANumberHasOneTextOnEveryParameter)
+{
+  auto session = Open();
+  ASSERT_TRUE(session);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const Vst::ParameterInfo& info : session->parameterInfos())
+  {
+    const std::string expected = info.id == kHostBypassId ? "off" : "nan";
+    EXPECT_EQ(session->parameterText(info.id, nan), expected) << info.id;
+    EXPECT_EQ(session->parameterText(info.id, -nan), expected) << info.id;
+  }
 }

@@ -291,3 +291,40 @@ TEST_F(BundleTest, MonoInstanceProcessesItsOneChannel)
       ASSERT_EQ(buffers.output(0, i), expected.mLeft[start + static_cast<std::size_t>(i)]) << start + i;
   }
 }
+
+// Hosts call process without audio, to flush parameter changes or with 0 frames.
+// Such a call still ends a block: the latency follows the switch, no sample is
+// touched and no state moves.
+TEST_F(BundleTest, CallsWithoutAudioStillBringTheLatencyUpToDate)
+{
+  struct Case
+  {
+    const char* name;
+    bool withBuffers;
+    bool hostBypass;
+    uint32 latency;
+  };
+  for (const Case c : {Case{"0 frames", true, false, 1000}, Case{"a flush without buffers", false, false, 1000},
+                       Case{"0 frames, host bypass on", true, true, 0}})
+  {
+    auto session = OpenProcessing();
+    ASSERT_TRUE(session);
+    ParameterChanges changes;
+    if (c.hostBypass)
+      changes.add(kHostBypassId, 0, 1.0);
+    ProcessBuffers buffers(Vst::kSample64, 2, 2, kBlockSize);
+    buffers.fillOutputs(0.25);
+    Vst::ProcessData flush = ParameterFlushData(Vst::kSample64, &changes);
+    ASSERT_EQ(session->process(c.withBuffers ? buffers.data(0, &changes) : flush), kResultOk) << c.name;
+    EXPECT_EQ(session->latency(), c.latency) << c.name;
+    EXPECT_EQ(session->handler().restartFlags(), std::vector<int32>(c.latency != 0 ? 1 : 0, Vst::kLatencyChanged))
+      << c.name;
+    EXPECT_EQ(buffers.output(0, 0), 0.25) << c.name;
+    EXPECT_EQ(buffers.output(1, 0), 0.25) << c.name;
+    if (!c.hostBypass)
+    {
+      const StereoSignal input = Signal();
+      EXPECT_EQ(Process(*session, input, Vst::kSample64).mLeft, Reference(input).mLeft) << c.name;
+    }
+  }
+}

@@ -12,6 +12,7 @@
 #include "PluginSession.h"
 #include "RenderSignal.h"
 #include "TestSignal.h"
+#include "UidText.h"
 #include "WavFile.h"
 
 #include <cstdio>
@@ -36,18 +37,6 @@ int Usage()
                        "[--64]\n"
                        "       vst3host screenshot BUNDLE OUT.png [--scale S] [ID=NORMALISED ...]\n");
   return 2;
-}
-
-std::string Hex(const TUID id)
-{
-  std::string text;
-  char digits[3];
-  for (int i = 0; i < 16; ++i)
-  {
-    std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned>(static_cast<uint8>(id[i])));
-    text += digits;
-  }
-  return text;
 }
 
 // Reads the whole text as a number, or fails.
@@ -91,7 +80,7 @@ int Info(const std::shared_ptr<Vst3Module>& module)
       factory->getClassInfo(index, reinterpret_cast<PClassInfo*>(&classInfo));
     std::printf("class %d: %.64s (%.32s, %.128s) version %.64s, %.64s, flags %u, cardinality %d, id %s\n", index,
                 classInfo.name, classInfo.category, classInfo.subCategories, classInfo.version, classInfo.sdkVersion,
-                classInfo.classFlags, classInfo.cardinality, Hex(classInfo.cid).c_str());
+                classInfo.classFlags, classInfo.cardinality, UidText(classInfo.cid).c_str());
   }
 
   std::string error;

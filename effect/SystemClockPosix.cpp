@@ -1,0 +1,5 @@
+#include "RandomTarget.h"
+
+#include <ctime>
+
+std::int64_t ReadSystemClockSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
