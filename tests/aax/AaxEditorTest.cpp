@@ -14,6 +14,14 @@
 
 #include <memory>
 
+#ifdef _WIN32
+#include "MessagePump.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+#endif
+
 namespace
 {
 using testing::ElementsAre;
@@ -138,6 +146,35 @@ TEST_F(AaxEditor, OpensOnlyInAWindowItCanUse)
   Open();
   EXPECT_NE(mPlug->GetUI(), nullptr);
 }
+
+#ifdef _WIN32
+// A host's value updates reach the open editor from the framework's 20 ms timer,
+// which needs no window and fires from the message loop of the thread that made
+// the instance: nothing reaches the editor before that loop runs.
+TEST_F(AaxEditor, HostUpdatesReachTheOpenEditorAtTheTicksOfTheTimer)
+{
+  using Clock = std::chrono::steady_clock;
+  Open();
+  std::vector<Clock::time_point> deliveries;
+  for (int i = 0; i < 9; ++i)
+  {
+    const double value = i % 2 == 0 ? 0.25 : 0.75;
+    ASSERT_EQ(mInstance->Effect().UpdateParameterNormalizedValue("6", value), AAX_SUCCESS);
+    EXPECT_NE(Knob(5).GetValue(), value) << "update " << i << " before a tick";
+    ASSERT_TRUE(PumpMessagesUntil([&] { return Knob(5).GetValue() == value; }, std::chrono::seconds(2)))
+      << "update " << i;
+    deliveries.push_back(Clock::now());
+  }
+  // Each update waited for the next tick, so the deliveries are one interval apart.
+  std::vector<double> spacings;
+  for (std::size_t i = 1; i < deliveries.size(); ++i)
+    spacings.push_back(std::chrono::duration<double, std::milli>(deliveries[i] - deliveries[i - 1]).count());
+  std::nth_element(spacings.begin(), spacings.begin() + spacings.size() / 2, spacings.end());
+  const double median = spacings[spacings.size() / 2];
+  EXPECT_GE(median, 15.0);
+  EXPECT_LE(median, 45.0);
+}
+#endif
 
 TEST_F(AaxEditor, APressTheHostTakesChangesNothingAndReachesNoControl)
 {

@@ -92,6 +92,12 @@ protected:
   {
     FakeAdapter::Reset();
     ASSERT_NE(mHost, nullptr);
+    // Ticks an earlier test's thread posted after its last pump carry counters of
+    // their own, which this test's thread may reach too.
+    MSG stale;
+    while (PeekMessageW(&stale, mHost, VBlankThread::kTickMessage, VBlankThread::kTickMessage, PM_REMOVE))
+    {
+    }
   }
 
   void Collect(const MSG& message)
@@ -193,7 +199,10 @@ TEST_F(VBlankThreadTest, OnlyTheLatestQueuedTickCounts)
 {
   VBlankThread thread(mHost, kFake);
   ASSERT_TRUE(thread.Start());
-  Sleep(300); // the window is busy: ticks queue up
+  // The window is busy: ticks queue up.
+  const auto deadline = Clock::now() + 10s;
+  while (FakeAdapter::waits < 8 && Clock::now() < deadline)
+    Sleep(1);
   thread.Stop();
   PumpFor(50ms);
 

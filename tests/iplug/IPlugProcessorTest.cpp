@@ -66,6 +66,10 @@ TEST(IPlugProcessor, ForwardingDelaysByTheReportedLatency)
 TEST(IPlugProcessor, ChannelConnections)
 {
   Processor processor(StereoConfig(0));
+  // Every channel counts as connected until a binding connects them as its host asks.
+  for (const ERoute direction : {kInput, kOutput})
+    for (std::int32_t channel = 0; channel < 2; ++channel)
+      EXPECT_TRUE(processor.IsChannelConnected(direction, channel)) << direction << " " << channel;
   processor.SetChannelConnections(kInput, 1, 1, false);
   EXPECT_TRUE(processor.IsChannelConnected(kInput, 0));
   EXPECT_FALSE(processor.IsChannelConnected(kInput, 1));

@@ -2,17 +2,32 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 #ifdef _WIN32
-#include <windows.h>
+#include "MessagePump.h"
+
+#include <thread>
+#else
+#include <filesystem>
+#include <iterator>
 #endif
 
 using namespace iplug;
 
 #ifdef _WIN32
+using namespace std::chrono_literals;
+
+namespace
+{
+// Runs this thread's message loop until a timer made now has fired three times:
+// long enough for any live timer of the same interval to have fired as well.
+void PumpForThreeTicksOf(std::uint32_t intervalMs)
+{
+  int ticks = 0;
+  const auto witness = Timer::Create([&] { ++ticks; }, intervalMs);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ticks >= 3; }, 5s));
+}
+} // namespace
+
 TEST(Timer, FiresOnTheCreatingThreadFromItsMessageLoop)
 {
   const std::thread::id creator = std::this_thread::get_id();
@@ -25,48 +40,34 @@ TEST(Timer, FiresOnTheCreatingThreadFromItsMessageLoop)
       otherThread |= std::this_thread::get_id() != creator;
     },
     20);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  MSG message;
-  while (ticks < 3 && std::chrono::steady_clock::now() < deadline)
-  {
-    while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE))
-      DispatchMessage(&message);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  EXPECT_GE(ticks, 3);
+  EXPECT_EQ(ticks, 0) << "nothing before the loop runs";
+  EXPECT_TRUE(PumpMessagesUntil([&] { return ticks >= 3; }, 5s));
   EXPECT_FALSE(otherThread);
 
   timer.reset();
   const int ticksAtDestruction = ticks;
-  for (int i = 0; i < 10; ++i)
-  {
-    while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE))
-      DispatchMessage(&message);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  PumpForThreeTicksOf(20);
   EXPECT_EQ(ticks, ticksAtDestruction);
 }
 
 TEST(Timer, DestroyedOnAnotherThreadNeverCallsBack)
 {
-  std::atomic<int> ticks{0};
+  int ticks = 0;
   auto timer = Timer::Create([&] { ++ticks; }, 10);
   std::thread([&] { timer.reset(); }).join();
-  MSG message;
-  for (int i = 0; i < 10; ++i)
-  {
-    while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE))
-      DispatchMessage(&message);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  EXPECT_EQ(ticks.load(), 0);
+  PumpForThreeTicksOf(10);
+  EXPECT_EQ(ticks, 0);
 }
 #else
-TEST(Timer, HasNoMessageLoopToFireFrom)
+// Without a message loop there is nothing to fire from: the timer starts no thread
+// of its own and never calls back.
+TEST(Timer, IsInertWithoutAMessageLoop)
 {
-  std::atomic<int> ticks{0};
-  auto timer = Timer::Create([&] { ++ticks; }, 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_EQ(ticks.load(), 0);
+  const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+  const auto threadsBefore = threads();
+  int ticks = 0;
+  const auto timer = Timer::Create([&] { ++ticks; }, 1);
+  EXPECT_EQ(threads(), threadsBefore);
+  EXPECT_EQ(ticks, 0);
 }
 #endif

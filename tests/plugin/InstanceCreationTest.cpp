@@ -14,7 +14,6 @@ namespace
 {
 std::atomic<int> gConstructing{0};
 std::atomic<bool> gOverlapped{false};
-std::atomic<int> gLiveThrowers{0};
 
 struct SlowPlugin
 {
@@ -31,11 +30,9 @@ struct ThrowingPlugin
 {
   explicit ThrowingPlugin(const iplug::InstanceContext&)
   {
-    ++gLiveThrowers;
     mMember.reset(new int(1));
     throw std::runtime_error("construction failed");
   }
-  ~ThrowingPlugin() { --gLiveThrowers; }
   std::unique_ptr<int> mMember;
 };
 } // namespace

@@ -91,7 +91,6 @@ public:
     mView->removed();
     mView.reset();
   }
-  bool EditorOpen() const { return static_cast<bool>(mView); }
 
   // One block of a tone through the process call with the given changes; answers
   // whether every output sample was finite.

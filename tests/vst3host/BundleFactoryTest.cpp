@@ -152,3 +152,25 @@ TEST_F(BundleTest, ClassIdReadsAsTheSameTextOnEveryPlatform)
   ASSERT_EQ(mModule->factory()->getClassInfo(0, &info), kResultOk);
   EXPECT_EQ(UidText(info.cid), kEffectClassIdText);
 }
+
+// Hosts that load a module more than once run its entry each time; the module
+// counts the entries down again at the exits and refuses an exit beyond them.
+TEST_F(BundleTest, ModuleEntriesAndExitsAreCounted)
+{
+  // Loading ran the first entry.
+  EXPECT_TRUE(mModule->callModuleEntry());
+  EXPECT_TRUE(mModule->callModuleExit());
+  EXPECT_TRUE(mModule->callModuleExit());
+  EXPECT_FALSE(mModule->callModuleExit()) << "a third exit after two entries";
+  EXPECT_FALSE(mModule->callModuleExit());
+  // The refused exits were counted too: two entries make up for them, not more.
+  EXPECT_TRUE(mModule->callModuleEntry()) << "an entry always succeeds";
+  EXPECT_TRUE(mModule->callModuleEntry());
+  EXPECT_FALSE(mModule->callModuleExit());
+
+  // Back to one entry more than exits: the module works and unloads as before.
+  EXPECT_TRUE(mModule->callModuleEntry());
+  EXPECT_TRUE(mModule->callModuleEntry());
+  EXPECT_EQ(mModule->factory()->countClasses(), 1);
+  EXPECT_TRUE(mModule->unload());
+}

@@ -23,6 +23,16 @@ StereoSignal Signal(std::size_t frames = 8 * kBlockSize)
   return signal;
 }
 
+StereoSignal Frames(const StereoSignal& signal, std::size_t begin, std::size_t end)
+{
+  StereoSignal part = signal;
+  part.mLeft.assign(signal.mLeft.begin() + static_cast<std::ptrdiff_t>(begin),
+                    signal.mLeft.begin() + static_cast<std::ptrdiff_t>(end));
+  part.mRight.assign(signal.mRight.begin() + static_cast<std::ptrdiff_t>(begin),
+                     signal.mRight.begin() + static_cast<std::ptrdiff_t>(end));
+  return part;
+}
+
 StereoSignal RoundedToFloat(StereoSignal signal)
 {
   for (auto* channel : {&signal.mLeft, &signal.mRight})
@@ -32,15 +42,17 @@ StereoSignal RoundedToFloat(StereoSignal signal)
 }
 
 // The block processor alone, in the same blocks, with the parameters set in their
-// own units first.
-StereoSignal Reference(const StereoSignal& input, const std::vector<std::pair<int, double>>& values = {})
+// own units before the block that starts at frame `from`.
+StereoSignal Reference(const StereoSignal& input, const std::vector<std::pair<int, double>>& values = {},
+                       std::size_t from = 0)
 {
   auto plugin = MakeInitializedPlugin(kSampleRate);
-  for (const auto& [index, value] : values)
-    plugin->SetParameterValue(index, value);
   StereoSignal output = input;
   for (std::size_t start = 0; start < output.mLeft.size(); start += kBlockSize)
   {
+    if (start == from)
+      for (const auto& [index, value] : values)
+        plugin->SetParameterValue(index, value);
     const auto frames = static_cast<std::int32_t>(std::min<std::size_t>(kBlockSize, output.mLeft.size() - start));
     double* channels[] = {&output.mLeft[start], &output.mRight[start]};
     plugin->ProcessBlock(channels, channels, frames);
@@ -170,6 +182,49 @@ TEST_F(BundleTest, OutputEqualsTheBlockProcessorAloneIn64And32Bits)
       ASSERT_EQ(output.mRight[i], right) << "sample size " << sampleSize << ", frame " << i;
     }
   }
+}
+
+// The host's initialisation runs the change hook for every parameter: without a
+// single change the first blocks are processed at the defaults, delayed by the
+// latency, not passed through.
+TEST_F(BundleTest, InitialisationDerivesTheProcessingFromTheDefaults)
+{
+  const StereoSignal input = Signal();
+  auto session = OpenProcessing();
+  ASSERT_TRUE(session);
+  const StereoSignal output = Process(*session, input, Vst::kSample64);
+  EXPECT_EQ(session->latency(), static_cast<uint32>(kLatencyWhileProcessing));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kLatencyWhileProcessing); ++i)
+    ASSERT_NEAR(output.mLeft[i], 0.0, 1e-12) << "frame " << i << " comes out of the delay";
+  ASSERT_NE(output.mLeft, input.mLeft);
+  EXPECT_EQ(output.mLeft, Reference(input).mLeft);
+  EXPECT_EQ(output.mRight, Reference(input).mRight);
+}
+
+// The controller's own setter moves the value, which the controller and the saved
+// state show, but the audio follows only once the host passes the change through
+// a process call.
+TEST_F(BundleTest, TheControllersSetterReachesTheAudioThroughAProcessCallOnly)
+{
+  const StereoSignal input = Signal();
+  const std::size_t half = input.mLeft.size() / 2;
+  auto session = OpenProcessing();
+  ASSERT_TRUE(session);
+  ASSERT_EQ(session->controller()->setParamNormalized(kVolumeId, 0.75), kResultOk);
+  EXPECT_EQ(session->controller()->getParamNormalized(kVolumeId), 0.75);
+  const auto state = session->componentState();
+  ASSERT_TRUE(state);
+  double volume = 0.0;
+  std::memcpy(&volume, state->data() + 12 + 8 * kVolumeId, sizeof volume);
+  EXPECT_EQ(volume, 12.0);
+
+  const StereoSignal expected = Reference(input, {{static_cast<int>(kVolumeId), 12.0}}, half);
+  EXPECT_EQ(Process(*session, Frames(input, 0, half), Vst::kSample64).mLeft, Frames(expected, 0, half).mLeft)
+    << "the audio is as before";
+  ParameterChanges changes;
+  changes.add(kVolumeId, 0, 0.75);
+  EXPECT_EQ(Process(*session, Frames(input, half, input.mLeft.size()), Vst::kSample64, &changes).mLeft,
+            Frames(expected, half, expected.mLeft.size()).mLeft);
 }
 
 TEST_F(BundleTest, OnlyTheLastPointOfAQueueIsApplied)

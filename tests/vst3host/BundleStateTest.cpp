@@ -40,6 +40,26 @@ std::array<double, 7> Values(const std::vector<std::uint8_t>& state)
 
 constexpr std::array<double, 7> kDefaults = {0, 0, 0, 0, 0, 0, 1};
 constexpr std::array<double, 7> kStored = {33.3, 10, 20, 30, 40, -6, 0};
+
+// The controller told of values in their own units and of a host-bypass flag.
+std::array<double, 8> Told(const std::array<double, 7>& values, double hostBypass)
+{
+  std::array<double, 8> normalized{};
+  for (std::size_t i = 0; i < 5; ++i)
+    normalized[i] = values[i] / 100.0;
+  normalized[5] = (values[5] + 24.0) / 48.0;
+  normalized[6] = values[6];
+  normalized[7] = hostBypass;
+  return normalized;
+}
+
+// Every parameter object of the controller, the host bypass last.
+void ExpectControllerValues(PluginSession& session, const std::array<double, 8>& expected, const char* context)
+{
+  for (Vst::ParamID id = 0; id < 8; ++id)
+    EXPECT_NEAR(session.controller()->getParamNormalized(id < 7 ? id : kHostBypassId), expected[id], 1e-12)
+      << context << ", controller value " << id;
+}
 } // namespace
 
 TEST_F(BundleTest, StateOfANewInstanceIs72BytesOfDefaults)
@@ -85,48 +105,93 @@ TEST_F(BundleTest, StoredValuesAreLimitedToTheirRanges)
   EXPECT_EQ(values[6], 1.0);
 }
 
+// Streams that end early or answer their reads with failure. Before each restore
+// the controller's host bypass is on, so a controller that was told shows the
+// flag the restore read, and one that was not still shows it on.
 TEST_F(BundleTest, ShortStreams)
 {
   using F = MemoryStream::ReadFailure;
   struct Case
   {
     const char* name;
-    std::size_t bytes;            // of State(kStored, 1)
+    std::size_t bytes;            // of State(kStored, flag)
+    std::int32_t flag;            // stored at byte 68
     F failure;                    // how the stream ends
+    tresult expected;             // the restore's answer
     std::array<double, 7> loaded; // the values afterwards
-    bool answer;                  // whether the answer is checked
-    tresult expected;
-    bool controllerTold;
+    bool told;                    // whether the controller follows
+    double hostBypass;            // the controller's host bypass, when told
   };
+  constexpr std::array<double, 7> kFirstThree = {33.3, 10, 20, 0, 0, 0, 1};
+  constexpr std::array<double, 7> kFirstSix = {33.3, 10, 20, 30, 40, -6, 1};
   const Case cases[] = {
-    {"68 bytes, reads past the end fail", 68, F::AtEnd, kStored, true, kResultFalse, false},
-    {"68 bytes, reads past the end deliver nothing", 68, F::None, kStored, true, kResultOk, true},
-    {"36 bytes", 36, F::None, {33.3, 10, 20, 0, 0, 0, 1}, false, 0, false},
-    {"60 bytes", 60, F::None, {33.3, 10, 20, 30, 40, -6, 1}, false, 0, false},
-    {"10 bytes", 10, F::None, kDefaults, false, 0, false},
-    {"empty", 0, F::None, kDefaults, false, 0, false},
-    {"a short read that reports failure", kStateBytes, F::Short, kDefaults, false, 0, false},
+    {"72 bytes, flag 0", 72, 0, F::None, kResultOk, kStored, true, 0.0},
+    {"72 bytes, reads past the end fail", 72, 1, F::AtEnd, kResultOk, kStored, true, 1.0},
+    {"68 bytes, reads past the end fail", 68, 1, F::AtEnd, kResultFalse, kStored, false, 1.0},
+    {"68 bytes, reads past the end deliver nothing", 68, 1, F::None, kResultOk, kStored, true, 0.0},
+    {"70 bytes, half a flag", 70, 1, F::None, kResultOk, kStored, true, 0.0},
+    {"36 bytes", 36, 1, F::None, kResultFalse, kFirstThree, true, 0.0},
+    {"60 bytes", 60, 1, F::None, kResultFalse, kFirstSix, true, 0.0},
+    {"10 bytes", 10, 1, F::None, kResultFalse, kDefaults, true, 0.0},
+    {"empty", 0, 1, F::None, kResultFalse, kDefaults, true, 0.0},
+    {"a read that reports failure, its bytes delivered", 72, 1, F::Short, kResultFalse, kDefaults, true, 0.0},
   };
   for (const Case& c : cases)
   {
     auto session = Open();
     ASSERT_TRUE(session);
-    std::vector<std::uint8_t> bytes = State(kStored, 1);
+    ASSERT_EQ(session->controller()->setParamNormalized(kHostBypassId, 1.0), kResultOk);
+    std::vector<std::uint8_t> bytes = State(kStored, c.flag);
     bytes.resize(c.bytes);
     MemoryStream stream(bytes);
     stream.failReads(c.failure);
-    const tresult result = session->setComponentState(&stream);
-    if (c.answer)
-    {
-      EXPECT_EQ(result, c.expected) << c.name;
-    }
+    EXPECT_EQ(session->setComponentState(&stream), c.expected) << c.name;
     for (const int64 target : stream.seekTargets())
       EXPECT_GE(target, 0) << c.name << ": no seek before the start";
     EXPECT_EQ(Values(session->componentState().value_or(std::vector<std::uint8_t>(kStateBytes))), c.loaded) << c.name;
-    if (c.answer)
-    {
-      EXPECT_EQ(session->controller()->getParamNormalized(kVolumeId), c.controllerTold ? 0.375 : 0.5) << c.name;
-    }
+    ExpectControllerValues(*session, c.told ? Told(c.loaded, c.hostBypass) : Told(kDefaults, 1.0), c.name);
+  }
+}
+
+// WaveLab reports failure for the last piece of a state it delivers whole; its
+// Elements edition does not, and is not taken for it.
+TEST_F(BundleTest, OnlyWaveLabKeepsTheBytesOfAReadThatReportsFailure)
+{
+  struct Case
+  {
+    const char* host;
+    bool loads;
+  };
+  for (const Case c : {Case{"WaveLab Pro 11", true}, Case{"wavelab 10", true}, Case{"WaveLab Elements 11", false},
+                       Case{kTestHostName, false}})
+  {
+    auto session = Open(c.host);
+    ASSERT_TRUE(session);
+    MemoryStream stream(State(kStored, 1));
+    stream.failReads(MemoryStream::ReadFailure::Short);
+    EXPECT_EQ(session->setComponentState(&stream), c.loads ? kResultOk : kResultFalse) << c.host;
+    EXPECT_EQ(Values(session->componentState().value_or(std::vector<std::uint8_t>(kStateBytes))),
+              c.loads ? kStored : kDefaults)
+      << c.host;
+    ExpectControllerValues(*session, c.loads ? Told(kStored, 1.0) : Told(kDefaults, 0.0), c.host);
+  }
+}
+
+TEST_F(BundleTest, SavedStateCarriesTheHostBypassWhileItIsOn)
+{
+  auto session = OpenProcessing();
+  ASSERT_TRUE(session);
+  for (const double hostBypass : {1.0, 0.0})
+  {
+    ParameterChanges changes;
+    changes.add(kHostBypassId, 0, hostBypass);
+    Process(*session, StereoSignal{kSampleRate, std::vector<double>(kBlockSize), std::vector<double>(kBlockSize)},
+            Vst::kSample64, &changes);
+    const auto state = session->componentState();
+    ASSERT_TRUE(state);
+    ASSERT_EQ(state->size(), kStateBytes);
+    EXPECT_EQ(Get<std::int32_t>(*state, 68), hostBypass > 0.5 ? 1 : 0) << "host bypass " << hostBypass;
+    EXPECT_EQ(Values(*state), kDefaults);
   }
 }
 

@@ -77,6 +77,7 @@ std::shared_ptr<Vst3Module> Vst3Module::Load(const std::filesystem::path& bundle
   module->mBinaryPath = binary;
   module->mLibrary = library;
   module->mGetFactory = reinterpret_cast<GetFactoryFunction>(getFactory);
+  module->mEntry = entry;
   module->mExit = reinterpret_cast<ExitFunction>(exit);
   return module;
 }
@@ -94,6 +95,10 @@ IPluginFactory* Vst3Module::callGetPluginFactory() const { return mGetFactory !=
 
 void* Vst3Module::symbol(const char* name) const { return mLibrary != nullptr ? FindSymbol(mLibrary, name) : nullptr; }
 
+bool Vst3Module::callModuleEntry() const { return mLibrary != nullptr && RunEntry(mEntry, mLibrary); }
+
+bool Vst3Module::callModuleExit() const { return mLibrary != nullptr && mExit(); }
+
 bool Vst3Module::unload()
 {
   if (mLibrary == nullptr)
@@ -103,6 +108,7 @@ bool Vst3Module::unload()
   CloseLibrary(mLibrary);
   mLibrary = nullptr;
   mGetFactory = nullptr;
+  mEntry = nullptr;
   mExit = nullptr;
   return exited;
 }

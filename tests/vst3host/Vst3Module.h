@@ -35,6 +35,10 @@ public:
   IPluginFactory* callGetPluginFactory() const;
   // An export of the module, or null.
   void* symbol(const char* name) const;
+  // Run the module entry or exit once more, as a host that loads the module twice
+  // does; answer its result (false once unloaded).
+  bool callModuleEntry() const;
+  bool callModuleExit() const;
 
   // Releases the held factory, runs the module exit and unloads; answers the
   // module exit's result. Later calls answer false and do nothing.
@@ -49,6 +53,7 @@ private:
   std::filesystem::path mBinaryPath;
   void* mLibrary = nullptr;
   GetFactoryFunction mGetFactory = nullptr;
+  void* mEntry = nullptr;
   ExitFunction mExit = nullptr;
   IPtr<IPluginFactory> mFactory;
 };
