@@ -265,6 +265,20 @@ std::vector<ReadingCase> Cases()
       {2500, 22050.0, mixed, true},
       {3000, 48000.0, WithOutputGain(full, 3.9)},
       {1500, 8000.0, mixed}}},
+    // A second every five draws: the six draws of each reset straddle a change of
+    // second, at each of the five places in turn, so the reset's order shows.
+    {"ResetsWhoseDrawsStraddleSeconds",
+     1700000000,
+     5,
+     64,
+     false,
+     {{1, 44100.0, mixed},
+      {1, 44100.0, mixed, true},
+      {1, 44100.0, mixed, true},
+      {1, 44100.0, mixed, true},
+      {1, 44100.0, mixed, true},
+      {1, 44100.0, mixed, true},
+      {6000, 44100.0, full, true}}},
   };
 }
 

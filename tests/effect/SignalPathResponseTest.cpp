@@ -234,12 +234,10 @@ TEST_P(FilterAndGainResponseTest, TonesComeOutAtTheFormulasMagnitude)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(RatesAndIntensities, FilterAndGainResponseTest,
-                         ::testing::Values(RateAndIntensity{44100.0, 0.0}, RateAndIntensity{44100.0, 0.4},
-                                           RateAndIntensity{44100.0, 1.0}, RateAndIntensity{96000.0, 0.0},
-                                           RateAndIntensity{96000.0, 0.4}, RateAndIntensity{96000.0, 1.0},
-                                           // The 20 kHz low-pass at 32 kHz is held at 0.4999 of the rate.
-                                           RateAndIntensity{32000.0, 0.0}),
+INSTANTIATE_TEST_SUITE_P(RatesAndIntensities, FilterAndGainResponseTest, ::testing::ValuesIn(kRatesAndIntensities),
+                         CaseName);
+// The 20 kHz low-pass at 32 kHz, held at 0.4999 of the rate.
+INSTANTIATE_TEST_SUITE_P(HeldLowPass, FilterAndGainResponseTest, ::testing::Values(RateAndIntensity{32000.0, 0.0}),
                          CaseName);
 
 // A sine's frequency is multiplied by 2^(st/12) while the read delay runs from
