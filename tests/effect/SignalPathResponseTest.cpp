@@ -50,14 +50,17 @@ double SectionMagnitude(bool highPass, double hz, double cutoffHz, double q, dou
   return (highPass ? w * w : 1.0) / std::hypot(1.0 - w * w, w / q);
 }
 
-// Amplitudes of sinusoids of the given frequencies (cycles per sample) in
-// y[from, to), fitted together by least squares beside a constant.
-std::vector<double> FitAmplitudes(const std::vector<double>& y, std::size_t from, std::size_t to,
-                                  const std::vector<double>& frequencies)
+// Amplitudes of sinusoids of the given frequencies (cycles per sample) in each
+// channel over frames [from, to), fitted together by least squares beside a
+// constant: the normal equations, shared by the channels, solved by Gaussian
+// elimination with partial pivoting.
+std::vector<std::vector<double>> FitAmplitudes(const StereoBuffer& y, std::size_t from, std::size_t to,
+                                               const std::vector<double>& frequencies)
 {
   const std::size_t n = 2 * frequencies.size() + 1;
-  std::vector<std::vector<double>> normal(n, std::vector<double>(n + 1, 0.0));
-  std::vector<double> basis(n);
+  const std::size_t width = n + 2; // the two channels' right-hand sides follow the matrix
+  std::vector<double> system(n * width, 0.0);
+  std::vector<double> basis(n + 2);
   for (std::size_t i = from; i < to; ++i)
   {
     for (std::size_t k = 0; k < frequencies.size(); ++k)
@@ -67,42 +70,49 @@ std::vector<double> FitAmplitudes(const std::vector<double>& y, std::size_t from
       basis[2 * k + 1] = std::cos(phase);
     }
     basis[n - 1] = 1.0;
+    basis[n] = y.left[i];
+    basis[n + 1] = y.right[i];
+    const double* b = basis.data();
     for (std::size_t r = 0; r < n; ++r)
     {
-      for (std::size_t c = r; c < n; ++c)
-        normal[r][c] += basis[r] * basis[c];
-      normal[r][n] += basis[r] * y[i];
+      double* row = &system[r * width];
+      for (std::size_t c = r; c < width; ++c)
+        row[c] += b[r] * b[c];
     }
   }
+  const auto at = [&](std::size_t r, std::size_t c) -> double& { return system[r * width + c]; };
   for (std::size_t r = 0; r < n; ++r)
     for (std::size_t c = 0; c < r; ++c)
-      normal[r][c] = normal[c][r];
-  // Gaussian elimination with partial pivoting, then back substitution.
+      at(r, c) = at(c, r);
   for (std::size_t c = 0; c < n; ++c)
   {
     std::size_t pivot = c;
     for (std::size_t r = c + 1; r < n; ++r)
-      if (std::fabs(normal[r][c]) > std::fabs(normal[pivot][c]))
+      if (std::fabs(at(r, c)) > std::fabs(at(pivot, c)))
         pivot = r;
-    std::swap(normal[c], normal[pivot]);
+    for (std::size_t k = 0; k < width; ++k)
+      std::swap(at(c, k), at(pivot, k));
     for (std::size_t r = c + 1; r < n; ++r)
     {
-      const double factor = normal[r][c] / normal[c][c];
-      for (std::size_t k = c; k <= n; ++k)
-        normal[r][k] -= factor * normal[c][k];
+      const double factor = at(r, c) / at(c, c);
+      for (std::size_t k = c; k < width; ++k)
+        at(r, k) -= factor * at(c, k);
     }
   }
-  std::vector<double> solution(n);
-  for (std::size_t r = n; r-- > 0;)
+  std::vector<std::vector<double>> amplitudes(2);
+  for (int channel = 0; channel < 2; ++channel)
   {
-    double sum = normal[r][n];
-    for (std::size_t k = r + 1; k < n; ++k)
-      sum -= normal[r][k] * solution[k];
-    solution[r] = sum / normal[r][r];
+    std::vector<double> solution(n);
+    for (std::size_t r = n; r-- > 0;)
+    {
+      double sum = at(r, n + static_cast<std::size_t>(channel));
+      for (std::size_t k = r + 1; k < n; ++k)
+        sum -= at(r, k) * solution[k];
+      solution[r] = sum / at(r, r);
+    }
+    for (std::size_t k = 0; k < frequencies.size(); ++k)
+      amplitudes[static_cast<std::size_t>(channel)].push_back(std::hypot(solution[2 * k], solution[2 * k + 1]));
   }
-  std::vector<double> amplitudes;
-  for (std::size_t k = 0; k < frequencies.size(); ++k)
-    amplitudes.push_back(std::hypot(solution[2 * k], solution[2 * k + 1]));
   return amplitudes;
 }
 
@@ -219,9 +229,10 @@ TEST_P(FilterAndGainResponseTest, TonesComeOutAtTheFormulasMagnitude)
   std::vector<double> fractions;
   for (double hz : tones)
     fractions.push_back(hz / sampleRate);
+  const std::vector<std::vector<double>> fitted = FitAmplitudes(output, settleFrames, frames, fractions);
   for (int channel = 0; channel < 2; ++channel)
   {
-    const std::vector<double> amplitudes = FitAmplitudes(output.Channel(channel), settleFrames, frames, fractions);
+    const std::vector<double>& amplitudes = fitted[static_cast<std::size_t>(channel)];
     for (std::size_t k = 0; k < tones.size(); ++k)
     {
       const double expected = levels[channel] * stages.mGain * settings.mOutputGain *
