@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace
 {
 using testing::ElementsAre;
@@ -31,31 +34,37 @@ TEST(AaxStemFormat, MapsChannelCountsByTheTableWithoutRounding)
       << channels << " channels";
 }
 
-TEST(AaxSetup, FillsStemsIdentifiersAndFlagsOverTheDefaults)
+// The first output bus is the main stem; each further one becomes an auxiliary
+// stem of its own format, named after its place among the outputs. What the
+// effect's own configurations register is checked where the built module
+// describes itself.
+TEST(AaxSetup, OutputBusesAfterTheFirstBecomeNamedAuxStems)
 {
-  iplug::AaxComponentSetup setup;
-  FillAaxSetupInfo(ConfigWithOutputs({2, 1, 4}), 0x49454632, 0x49454132, setup);
-  EXPECT_EQ(setup.mMainInputStem, 0x00010002);
-  EXPECT_EQ(setup.mMainOutputStem, 0x00010002);
-  EXPECT_EQ(setup.mNumAuxOutputStems, 2);
-  EXPECT_EQ(setup.mAuxStemFormats[0], 0x00000001);
-  EXPECT_EQ(setup.mAuxStemFormats[1], 0x000E0004);
-  EXPECT_EQ(setup.mAuxStemNames[0], "Output 2");
-  EXPECT_EQ(setup.mAuxStemNames[1], "Output 3");
-  EXPECT_EQ(setup.mMakerId, 0x5162776Bu);
-  EXPECT_EQ(setup.mProductId, 0x4D565431u);
-  EXPECT_EQ(setup.mNativeTypeId, 0x49454632u);
-  EXPECT_EQ(setup.mAudioSuiteTypeId, 0x49454132u);
-  EXPECT_TRUE(setup.mBypassable);
-  EXPECT_TRUE(setup.mTransportWanted);
-  EXPECT_STREQ(setup.mInputMidiName, "MORVANTE Midi");
-  EXPECT_STREQ(setup.mOutputMidiName, "MORVANTE Midi");
-  EXPECT_EQ(setup.mInputMidiMask, 1u);
-  EXPECT_EQ(setup.mOutputMidiMask, 1u);
-  EXPECT_FALSE(setup.mInputMidiWanted || setup.mOutputMidiWanted || setup.mGlobalMidiWanted);
-  EXPECT_EQ(setup.mReportedLatency, 0);
-  EXPECT_STREQ(setup.mGlobalMidiName, "GlobalMIDI");
-  EXPECT_TRUE(setup.mMultiMonoAllowed);
+  struct Case
+  {
+    std::vector<std::int32_t> mOutputs;
+    std::uint32_t mMainOutput;
+    std::vector<std::uint32_t> mAuxFormats;
+    std::vector<std::string> mAuxNames;
+  };
+  const Case cases[] = {
+    {{2}, 0x00010002, {}, {}},
+    {{1, 2}, 0x00000001, {0x00010002}, {"Output 2"}},
+    {{2, 1, 4}, 0x00010002, {0x00000001, 0x000E0004}, {"Output 2", "Output 3"}},
+  };
+  for (const Case& c : cases)
+  {
+    iplug::AaxComponentSetup setup;
+    FillAaxSetupInfo(ConfigWithOutputs(c.mOutputs), 0x49454632, 0x49454132, setup);
+    EXPECT_EQ(static_cast<std::uint32_t>(setup.mMainInputStem), 0x00010002u);
+    EXPECT_EQ(static_cast<std::uint32_t>(setup.mMainOutputStem), c.mMainOutput);
+    ASSERT_EQ(setup.mNumAuxOutputStems, static_cast<std::int32_t>(c.mAuxFormats.size()));
+    for (std::size_t k = 0; k < c.mAuxFormats.size(); ++k)
+    {
+      EXPECT_EQ(static_cast<std::uint32_t>(setup.mAuxStemFormats[k]), c.mAuxFormats[k]) << "aux stem " << k;
+      EXPECT_EQ(setup.mAuxStemNames[k], c.mAuxNames[k]) << "aux stem " << k;
+    }
+  }
 }
 
 struct NamesCase

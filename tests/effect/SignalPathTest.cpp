@@ -1,7 +1,7 @@
 #include "SignalPath.h"
 
 #include "PinnedWallClock.h"
-#include "TestProcessor.h"
+#include "SignalPathRun.h"
 
 #include <gtest/gtest.h>
 
@@ -17,66 +17,13 @@ namespace
 {
 constexpr std::int64_t kSecondOne = 1;
 
-struct StereoBuffer
-{
-  std::vector<double> left, right;
-
-  explicit StereoBuffer(std::size_t frames)
-    : left(frames)
-    , right(frames)
-  {
-  }
-  std::size_t Frames() const { return left.size(); }
-};
-
-StereoBuffer Noise(std::size_t frames, unsigned seed = 7)
-{
-  std::mt19937 generator(seed);
-  std::uniform_real_distribution<double> fullScale(-1.0, 1.0);
-  StereoBuffer buffer(frames);
-  for (std::size_t i = 0; i < frames; ++i)
-  {
-    buffer.left[i] = fullScale(generator);
-    buffer.right[i] = fullScale(generator);
-  }
-  return buffer;
-}
-
 // The inputs the change hook derives from the parameters' defaults, as the host's
-// initialisation leaves them.
-std::unique_ptr<SignalPath> MakeInitializedPath()
+// initialisation leaves them, with every intensity at `intensity`.
+std::unique_ptr<SignalPath> MakeInitializedPath(double intensity = 0.0)
 {
   auto path = std::make_unique<SignalPath>();
-  path->mProcessingEnabled = 1;
-  path->mOutputGain = 1.0;
+  PathSettings::AllIntensities(intensity).ApplyTo(*path);
   return path;
-}
-
-void SetAllIntensities(SignalPath& path, double intensity)
-{
-  path.mGainIntensity = intensity;
-  path.mTransientIntensity = intensity;
-  path.mPitchIntensity = intensity;
-  path.mHighPassIntensity = intensity;
-  path.mLowPassIntensity = intensity;
-}
-
-// Runs `input` through `path` in blocks of `blockSize` frames, starting at `offset`.
-StereoBuffer Process(SignalPath& path, TestProcessor& processor, const StereoBuffer& input, std::size_t blockSize,
-                     std::size_t offset = 0, std::size_t frames = 0)
-{
-  if (frames == 0)
-    frames = input.Frames() - offset;
-  StereoBuffer output(frames);
-  for (std::size_t start = 0; start < frames; start += blockSize)
-  {
-    const auto n = static_cast<std::int32_t>(std::min(blockSize, frames - start));
-    double* in[] = {const_cast<double*>(&input.left[offset + start]),
-                    const_cast<double*>(&input.right[offset + start])};
-    double* out[] = {&output.left[start], &output.right[start]};
-    path.ProcessAudioBlock(processor, in, out, n);
-  }
-  return output;
 }
 
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
@@ -191,9 +138,8 @@ TEST_F(SignalPathTest, EmptyBlocksOnlyRunTheLatencyRule)
 TEST_F(SignalPathTest, FlagZeroPassesEveryInputBitWhileTheStagesAdvance)
 {
   PinnedWallClock clock(kSecondOne);
-  SetAllIntensities(*mPath, 1.0);
-  auto processing = MakeInitializedPath();
-  SetAllIntensities(*processing, 1.0);
+  PathSettings::AllIntensities(1.0).ApplyTo(*mPath);
+  auto processing = MakeInitializedPath(1.0);
   TestProcessor processingHost;
 
   StereoBuffer input = Noise(3000);
@@ -231,8 +177,7 @@ TEST_F(SignalPathTest, BlockSizeDoesNotChangeTheOutput)
   for (std::size_t blockSize : {4096, 512, 7, 1})
   {
     PinnedWallClock clock(1700000000, PinnedWallClock::DrawsPerSecondAt(48000.0));
-    auto path = MakeInitializedPath();
-    SetAllIntensities(*path, 1.0);
+    auto path = MakeInitializedPath(1.0);
     path->mOutputGain = 0.5;
     TestProcessor processor;
     outputs.push_back(Process(*path, processor, input, blockSize));
@@ -247,15 +192,13 @@ TEST_F(SignalPathTest, InPlaceProcessingMatchesSeparateBuffers)
   StereoBuffer separate(0), inPlace = input;
   {
     PinnedWallClock clock(1700000000, PinnedWallClock::DrawsPerSecondAt(48000.0));
-    auto path = MakeInitializedPath();
-    SetAllIntensities(*path, 1.0);
+    auto path = MakeInitializedPath(1.0);
     TestProcessor processor;
     separate = Process(*path, processor, input, 333);
   }
   {
     PinnedWallClock clock(1700000000, PinnedWallClock::DrawsPerSecondAt(48000.0));
-    auto path = MakeInitializedPath();
-    SetAllIntensities(*path, 1.0);
+    auto path = MakeInitializedPath(1.0);
     TestProcessor processor;
     for (std::size_t start = 0; start < inPlace.Frames(); start += 333)
     {
@@ -270,7 +213,7 @@ TEST_F(SignalPathTest, InPlaceProcessingMatchesSeparateBuffers)
 TEST_F(SignalPathTest, ResetRestartsOnlyTheSmoothedValues)
 {
   PinnedWallClock clock(kSecondOne);
-  SetAllIntensities(*mPath, 1.0);
+  PathSettings::AllIntensities(1.0).ApplyTo(*mPath);
   const StereoBuffer input = Noise(5000);
   Process(*mPath, mProcessor, input, 5000);
   const CarriedState before(*mPath);
@@ -310,35 +253,68 @@ TEST_F(SignalPathTest, ZeroIntensitiesGiveTheRangeEndpointsExactly)
   EXPECT_EQ(mPath->mLowPassRight.mFrequency, 20000.0 / 48000.0);
 }
 
-TEST_F(SignalPathTest, FullIntensityRanges)
+TEST_F(SignalPathTest, RangesReachTheEndsTheirIntensitySets)
 {
-  // At 100 Hz the 2 Hz smoothing settles within a simulated second, so 200 seconds
-  // of targets sweep the ranges.
-  PinnedWallClock clock(1700000000, PinnedWallClock::DrawsPerSecondAt(100.0));
-  SetAllIntensities(*mPath, 1.0);
-  mProcessor.mSampleRate = 100.0;
-  const StereoBuffer input = Noise(20000);
-  double gainMin = 2.0, gainMax = 0.0, lowPassMin = 20000.0, lowPassMax = 0.0;
-  for (std::size_t i = 0; i < input.Frames(); ++i)
+  // At 100 Hz a simulated second is 100 samples, in which the 2 Hz smoother closes
+  // all but p^100 = 3.5e-6 of the way to a new draw (p = exp(−4π/100)), and it
+  // never overshoots. So over 1000 seconds each source's smallest and largest
+  // values are the extreme draws of those seconds mapped into its range, to
+  // within 3.5e-6 of the range's width; those draws lie within 0.1 % of 0 and 1.
+  constexpr double kRate = 100.0;
+  constexpr std::int64_t kFirstSecond = 1700000000;
+  constexpr std::int64_t kSeconds = 1000;
+  double lowestDraw = 1.0, highestDraw = 0.0;
+  for (std::int64_t second = kFirstSecond; second < kFirstSecond + kSeconds; ++second)
   {
-    Process(*mPath, mProcessor, input, 1, i, 1);
-    gainMin = std::min(gainMin, mPath->mGainRange.mOutput);
-    gainMax = std::max(gainMax, mPath->mGainRange.mOutput);
-    lowPassMin = std::min(lowPassMin, mPath->mLowPassRange.mOutput);
-    lowPassMax = std::max(lowPassMax, mPath->mLowPassRange.mOutput);
-    ASSERT_GE(mPath->mHighPassRange.mOutput, 1.0);
-    ASSERT_LE(mPath->mHighPassRange.mOutput, 101.0);
-    ASSERT_GE(std::fabs(mPath->mPitchRange.mOutput), 0.0);
-    ASSERT_LE(std::fabs(mPath->mPitchRange.mOutput), 3.0);
-    ASSERT_LE(std::fabs(mPath->mAttackRange.mOutput), 100.0);
+    PinnedWallClock clock(second);
+    lowestDraw = std::min(lowestDraw, DrawRandomTarget());
+    highestDraw = std::max(highestDraw, DrawRandomTarget());
   }
-  EXPECT_GE(gainMin, 0.0);
-  EXPECT_LE(gainMax, 2.0);
-  EXPECT_LT(gainMin, 0.5);
-  EXPECT_GT(gainMax, 1.5);
-  EXPECT_GE(lowPassMin, 5000.0);
-  EXPECT_LE(lowPassMax, 20000.0);
-  EXPECT_LT(lowPassMin, 8000.0);
+  ASSERT_LT(lowestDraw, 0.001);
+  ASSERT_GT(highestDraw, 0.999);
+
+  for (double intensity : {1.0, 0.5})
+  {
+    PinnedWallClock clock(kFirstSecond, PinnedWallClock::DrawsPerSecondAt(kRate));
+    auto path = MakeInitializedPath(intensity);
+    TestProcessor processor;
+    processor.mSampleRate = kRate;
+    path->ResetProcessing(); // from a draw, not from 0
+    struct Source
+    {
+      const char* mName;
+      const RangeMapper& mRange;
+      double mLow, mHigh;
+      double mSmallest = std::numeric_limits<double>::infinity();
+      double mLargest = -std::numeric_limits<double>::infinity();
+    };
+    Source sources[] = {
+      {"attack", path->mAttackRange, -100.0 * intensity, 100.0 * intensity},
+      {"sustain", path->mSustainRange, -100.0 * intensity, 100.0 * intensity},
+      {"gain", path->mGainRange, 1.0 - intensity, 1.0 + intensity},
+      {"high-pass", path->mHighPassRange, 1.0, 1.0 + 100.0 * intensity},
+      {"low-pass", path->mLowPassRange, 20000.0 - 15000.0 * intensity, 20000.0},
+      {"pitch", path->mPitchRange, -3.0 * intensity, 3.0 * intensity},
+    };
+    const StereoBuffer input = Noise(static_cast<std::size_t>(kRate) * kSeconds);
+    for (std::size_t i = 0; i < input.Frames(); ++i)
+    {
+      Process(*path, processor, input, 1, i, 1);
+      for (Source& source : sources)
+      {
+        source.mSmallest = std::min(source.mSmallest, source.mRange.mOutput);
+        source.mLargest = std::max(source.mLargest, source.mRange.mOutput);
+      }
+    }
+    for (const Source& source : sources)
+    {
+      const double width = source.mHigh - source.mLow;
+      EXPECT_NEAR(source.mSmallest, source.mLow + width * lowestDraw, width * 3.5e-6)
+        << source.mName << " at " << intensity;
+      EXPECT_NEAR(source.mLargest, source.mLow + width * highestDraw, width * 3.5e-6)
+        << source.mName << " at " << intensity;
+    }
+  }
 }
 
 TEST_F(SignalPathTest, DenormalOffsetAlternatesAcrossBlocksAndResets)
@@ -382,8 +358,34 @@ TEST_F(SignalPathTest, DefaultSettingsDelayByTheReportedLatency)
       peak = i;
   EXPECT_GE(peak, 1000u);
   EXPECT_LE(peak, 1003u);
+  // Before the delayed signal arrives the shifter gives exact zeros, so what
+  // reaches the output is the removal of each sample's offset: −(∓1e-15).
   for (std::size_t i = 0; i < 1000; ++i)
-    ASSERT_LT(std::fabs(output.left[i]), 1e-12) << i;
+    for (int channel = 0; channel < 2; ++channel)
+      ASSERT_EQ(output.Channel(channel)[i], i % 2 == 0 ? 1e-15 : -1e-15) << "channel " << channel << ", sample " << i;
+}
+
+TEST_F(SignalPathTest, NonFiniteInputSamplesCountAsSilence)
+{
+  StereoBuffer silenced = Noise(6000);
+  StereoBuffer poisoned = silenced;
+  const double specials[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+  for (std::size_t i = 0; i < 30; ++i)
+  {
+    const std::size_t left = 50 + 97 * i, right = 1500 + 89 * i;
+    silenced.left[left] = silenced.right[right] = 0.0;
+    poisoned.left[left] = poisoned.right[right] = specials[i % 3];
+  }
+  std::vector<StereoBuffer> outputs;
+  for (const StereoBuffer* input : {&silenced, &poisoned})
+  {
+    PinnedWallClock clock(1700000000, 997);
+    auto path = MakeInitializedPath(1.0);
+    TestProcessor processor;
+    outputs.push_back(Process(*path, processor, *input, 256));
+  }
+  ExpectSameBits(outputs[1], outputs[0]);
 }
 
 TEST_F(SignalPathTest, CutoffFractionsAtOrAboveHalfAreHeldBelowNyquist)
@@ -403,8 +405,7 @@ TEST_P(SignalPathSampleRateTest, FullScaleNoiseAtFullIntensityStaysFinite)
 {
   const double sampleRate = GetParam();
   PinnedWallClock clock(1700000000, PinnedWallClock::DrawsPerSecondAt(sampleRate));
-  auto path = MakeInitializedPath();
-  SetAllIntensities(*path, 1.0);
+  auto path = MakeInitializedPath(1.0);
   path->mOutputGain = std::pow(10.0, 24.0 / 20.0);
   TestProcessor processor;
   processor.mSampleRate = sampleRate;

@@ -5,35 +5,6 @@
 
 #include <string>
 
-TEST(Configuration, TheRecordHoldsTheEffectsIdentity)
-{
-  const iplug::PluginConfig c = MORVANTE::Config();
-  EXPECT_EQ(c.mParameterCount, 7);
-  EXPECT_EQ(c.mPresetCount, 1);
-  EXPECT_STREQ(c.mChannelIoText, "1-1 2-2");
-  EXPECT_STREQ(c.mEffectName, "MORVANTE");
-  EXPECT_STREQ(c.mProductTitle, "MORVANTE");
-  EXPECT_STREQ(c.mMakerName, "Quillbrookworks");
-  EXPECT_EQ(c.mVersionCode, 0x00010000);
-  EXPECT_EQ(c.mProductCode, 0x4D565431);
-  EXPECT_EQ(c.mMakerCode, 0x5162776B);
-  EXPECT_EQ(c.mLatencySamples, 0);
-  EXPECT_FALSE(c.mAcceptsMidi);
-  EXPECT_FALSE(c.mProducesMidi);
-  EXPECT_FALSE(c.mSpareMidiFlag);
-  EXPECT_TRUE(c.mSavesStateChunks);
-  EXPECT_EQ(c.mPluginKind, 0);
-  EXPECT_TRUE(c.mHasEditor);
-  EXPECT_EQ(c.mStartWidth, 800);
-  EXPECT_EQ(c.mStartHeight, 303);
-  EXPECT_EQ(c.mEditorMinWidth, 400);
-  EXPECT_EQ(c.mEditorMaxWidth, 1600);
-  EXPECT_EQ(c.mEditorMinHeight, 151);
-  EXPECT_EQ(c.mEditorMaxHeight, 606);
-  EXPECT_FALSE(c.mHostResizesEditor);
-  EXPECT_STREQ(c.mBundleIdentifier, "");
-}
-
 TEST(Configuration, PackedCodes)
 {
   const iplug::VersionParts version = iplug::GetVersionParts(0x00010000);
