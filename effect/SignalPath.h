@@ -188,8 +188,10 @@ void SignalPath::ProcessAudioBlock(Host& host, double** inputs, double** outputs
     mLowPassOutLeft = mLowPassLeft.Process(static_cast<float>(mHighPassOutLeft));
     mLowPassOutRight = mLowPassRight.Process(static_cast<float>(mHighPassOutRight));
 
-    mPitchOutLeft = mPitchShifterLeft.Process(mLowPassOutLeft, semitones);
-    mPitchOutRight = mPitchShifterRight.Process(mLowPassOutRight, semitones);
+    const auto [pitchLeft, pitchRight] =
+      PitchShifter::ProcessPair(mPitchShifterLeft, mPitchShifterRight, mLowPassOutLeft, mLowPassOutRight, semitones);
+    mPitchOutLeft = pitchLeft;
+    mPitchOutRight = pitchRight;
 
     mGainOutLeft = gain * mPitchOutLeft;
     mGainOutRight = gain * mPitchOutRight;

@@ -170,6 +170,62 @@ TEST(PitchShifter, DelayRemainderMatchesTheLibraryBitForBit)
   }
 }
 
+TEST(PitchShifter, TapFloorMatchesTheLibraryBitForBit)
+{
+  auto same = [](float x)
+  {
+    const float floor = PitchShifter::Floor(x, static_cast<std::int32_t>(x));
+    return std::bit_cast<std::uint32_t>(floor) == std::bit_cast<std::uint32_t>(std::floor(x));
+  };
+  // Every float from 999 to 2001, where the far tap's delay lies.
+  for (float x = 999.0f; x <= 2001.0f; x = std::nextafter(x, 3000.0f))
+    ASSERT_TRUE(same(x)) << x;
+  for (float x : {0.0f, -0.0f, 1e-40f, -1e-40f, 0.5f, -0.5f, -1.0f, -999.5f, 2147483520.0f, -2147483520.0f})
+    EXPECT_TRUE(same(x)) << x;
+  std::mt19937 generator(7);
+  std::uniform_real_distribution<float> delays(-1001.0f, 1001.0f);
+  for (int i = 0; i < 1000000; ++i)
+  {
+    const float x = delays(generator);
+    ASSERT_TRUE(same(x)) << x;
+  }
+}
+
+// Two channels stepped as a pair give, bit for bit, what each gives alone: with
+// equal delays sharing the taps, and with delays that differ.
+TEST(PitchShifter, PairStepsEachChannelAsAlone)
+{
+  struct Case
+  {
+    const char* name;
+    int rightHeadStart; // samples the right channel runs alone first
+    double depth;       // semitones
+  };
+  const Case cases[] = {{"equal delays", 0, 3.0}, {"unequal delays", 777, 3.0}, {"beyond the range", 0, 125.0}};
+  for (const Case& c : cases)
+  {
+    auto left = std::make_unique<PitchShifter>(), right = std::make_unique<PitchShifter>();
+    auto leftAlone = std::make_unique<PitchShifter>(), rightAlone = std::make_unique<PitchShifter>();
+    for (int n = 0; n < c.rightHeadStart; ++n)
+    {
+      right->Process(Signal(n), 1.5);
+      rightAlone->Process(Signal(n), 1.5);
+    }
+    for (int n = 0; n < 20000; ++n)
+    {
+      const double semitones = c.depth * std::sin(0.0013 * n);
+      const auto [l, r] = PitchShifter::ProcessPair(*left, *right, Signal(n), -Signal(n + 5), semitones);
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(l), std::bit_cast<std::uint64_t>(leftAlone->Process(Signal(n), semitones)))
+        << c.name << ", sample " << n;
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(r),
+                std::bit_cast<std::uint64_t>(rightAlone->Process(-Signal(n + 5), semitones)))
+        << c.name << ", sample " << n;
+    }
+    EXPECT_EQ(right->mDelay, rightAlone->mDelay) << c.name;
+    EXPECT_EQ(right->mWriteIndex, rightAlone->mWriteIndex) << c.name;
+  }
+}
+
 TEST(PitchShifter, ExtremeUpwardShiftStaysInsideTheRing)
 {
   // Far above the effect's range the delay comes out negative; the integer delays
