@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -133,62 +134,48 @@ TEST(PitchShifter, LastCounterValueWritesTheLastRingSlot)
   EXPECT_EQ(shifter->mBuffer[0], 0.5f);
 }
 
-TEST(PitchShifter, DelayRemainderMatchesTheLibraryBitForBit)
+namespace
 {
-  auto same = [](float x)
+// `ours` gives the bits of `library` (a NaN for a NaN): for every float from 999 to
+// 2001, where the effect's delays lie, for the edges, and for a million floats
+// drawn from [low, high].
+template <typename Ours, typename Library>
+void ExpectBitsOfTheLibrary(Ours ours, Library library, std::initializer_list<float> edges, float low, float high)
+{
+  auto same = [&](float x)
   {
-    return std::bit_cast<std::uint32_t>(PitchShifter::RemainderOfMaxDelay(x)) ==
-           std::bit_cast<std::uint32_t>(std::fmod(x, 1000.0f));
+    const float a = ours(x), b = library(x);
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b) || (std::isnan(a) && std::isnan(b));
   };
-  // Every float from 999 to 2001, the range the effect's pitch offsets produce.
   for (float x = 999.0f; x <= 2001.0f; x = std::nextafter(x, 3000.0f))
     ASSERT_TRUE(same(x)) << x;
-  const float edges[] = {0.0f,
-                         -0.0f,
-                         -1000.0f,
-                         1000.0f,
-                         2000.0f,
-                         -2000.0f,
-                         1e-40f,
-                         -1e-40f,
-                         999.9999f,
-                         16777215.0f,
-                         16777216.0f,
-                         -3e7f,
-                         3.4e38f,
-                         -1e30f,
-                         std::numeric_limits<float>::infinity(),
-                         std::numeric_limits<float>::quiet_NaN()};
   for (float x : edges)
-    EXPECT_TRUE(same(x) || (std::isnan(x) && std::isnan(PitchShifter::RemainderOfMaxDelay(x)))) << x;
+    EXPECT_TRUE(same(x)) << x;
   std::mt19937 generator(5);
-  std::uniform_real_distribution<float> wide(-2e7f, 2e7f);
+  std::uniform_real_distribution<float> draws(low, high);
   for (int i = 0; i < 1000000; ++i)
   {
-    const float x = wide(generator);
+    const float x = draws(generator);
     ASSERT_TRUE(same(x)) << x;
   }
 }
+} // namespace
 
+TEST(PitchShifter, DelayRemainderMatchesTheLibraryBitForBit)
+{
+  ExpectBitsOfTheLibrary(
+    [](float x) { return PitchShifter::RemainderOfMaxDelay(x); }, [](float x) { return std::fmod(x, 1000.0f); },
+    {0.0f, -0.0f, -1000.0f, 1000.0f, 2000.0f, -2000.0f, 1e-40f, -1e-40f, 999.9999f, 16777215.0f, 16777216.0f, -3e7f,
+     3.4e38f, -1e30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()},
+    -2e7f, 2e7f);
+}
+
+// The taps' floors come from their truncated delays, where that is exact.
 TEST(PitchShifter, TapFloorMatchesTheLibraryBitForBit)
 {
-  auto same = [](float x)
-  {
-    const float floor = PitchShifter::Floor(x, static_cast<std::int32_t>(x));
-    return std::bit_cast<std::uint32_t>(floor) == std::bit_cast<std::uint32_t>(std::floor(x));
-  };
-  // Every float from 999 to 2001, where the far tap's delay lies.
-  for (float x = 999.0f; x <= 2001.0f; x = std::nextafter(x, 3000.0f))
-    ASSERT_TRUE(same(x)) << x;
-  for (float x : {0.0f, -0.0f, 1e-40f, -1e-40f, 0.5f, -0.5f, -1.0f, -999.5f, 2147483520.0f, -2147483520.0f})
-    EXPECT_TRUE(same(x)) << x;
-  std::mt19937 generator(7);
-  std::uniform_real_distribution<float> delays(-1001.0f, 1001.0f);
-  for (int i = 0; i < 1000000; ++i)
-  {
-    const float x = delays(generator);
-    ASSERT_TRUE(same(x)) << x;
-  }
+  ExpectBitsOfTheLibrary(
+    [](float x) { return PitchShifter::Floor(x, static_cast<std::int32_t>(x)); }, [](float x) { return std::floor(x); },
+    {0.0f, -0.0f, 1e-40f, -1e-40f, 0.5f, -0.5f, -1.0f, -999.5f, 2147483520.0f, -2147483520.0f}, -1001.0f, 1001.0f);
 }
 
 // Two channels stepped as a pair give, bit for bit, what each gives alone: with
