@@ -66,9 +66,9 @@ struct TransientShaper
     return mGain;
   }
 
-  // MaxIgnoringNaN(x, 1), bit for bit: NaN and 1 itself give 1 (1 has one bit
-  // pattern). Without branches: a ratio that crosses 1 from sample to sample, as
-  // the fast level's does, would be a branch the processor cannot predict.
+  // MaxIgnoringNaN(x, 1), bit for bit, in one comparison: NaN compares false and
+  // gives 1, and an x equal to 1 is 1 itself (1 has one bit pattern), so neither
+  // the general maximum's NaN tests nor its signed-zero case are needed.
   static double AtLeastOne(double x) { return x > 1.0 ? x : 1.0; }
 
   static constexpr double kMediumRate = 30.0;
