@@ -2,19 +2,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <memory>
 #include <random>
 #include <vector>
 
 namespace
 {
-// The sample rate is a run-time value, as a host's is: a constant would let the
-// compiler fold every coefficient that depends on it.
+// The sample rate is a run-time value read whole at every sample, as the
+// framework's is: a constant, or a plain member the compiler sees unchanged, would
+// let it fold or hoist every coefficient that depends on it.
 struct BenchProcessor
 {
-  double mSampleRate = 48000.0;
+  std::atomic<double> mSampleRate = 48000.0;
   std::int32_t mLatency = 0;
-  double SampleRate() const { return mSampleRate; }
+  double SampleRate() const { return mSampleRate.load(std::memory_order_relaxed); }
   std::int32_t Latency() const { return mLatency; }
   void ReportLatency(std::int32_t samples) { mLatency = samples; }
 };
@@ -30,7 +32,6 @@ void ProcessAudioBlockAtFullIntensity(benchmark::State& state)
   path->mProcessingEnabled = 1;
   path->mOutputGain = 1.0;
   BenchProcessor processor;
-  benchmark::DoNotOptimize(processor.mSampleRate);
 
   std::mt19937 generator(3);
   std::uniform_real_distribution<double> fullScale(-1.0, 1.0);

@@ -145,7 +145,10 @@ void SignalPath::ProcessAudioBlock(Host& host, double** inputs, double** outputs
   {
     const double sr = host.SampleRate();
 
+    // Every coefficient that depends on the sample rate alone comes first: these
+    // four exponentials are under way while the clock is read.
     SetSmootherCoefficients(SmootherPole(sr));
+    mTransientShaper.SetCoefficients(sr);
 
     // A tiny offset of alternating sign keeps the recursive stages out of the
     // subnormal range on silent input; it is removed again at the output.
@@ -153,43 +156,54 @@ void SignalPath::ProcessAudioBlock(Host& host, double** inputs, double** outputs
     mInputLeft = FiniteOrSilence(inputs[0][i]) + mDenormalOffset;
     mInputRight = FiniteOrSilence(inputs[1][i]) + mDenormalOffset;
 
+    // The six draws come first, in their order; what they feed is computed after the
+    // last clock read, free of calls that could change the members.
     const double transientIntensity = Load(mTransientIntensity);
-    const double attack = mAttackRange.Map(mAttackSmoother.Process(DrawRandomTarget()), 0.0, 1.0,
-                                           -100.0 * transientIntensity, 100.0 * transientIntensity);
-    const double sustain = mSustainRange.Map(mSustainSmoother.Process(DrawRandomTarget()), 0.0, 1.0,
+    const double attackDraw = DrawRandomTarget();
+    const double sustainDraw = DrawRandomTarget();
+    const double gainDraw = DrawRandomTarget();
+    const double highPassDraw = DrawRandomTarget();
+    const double lowPassDraw = DrawRandomTarget();
+    const double pitchDraw = DrawRandomTarget();
+
+    const double attack = mAttackRange.Map(mAttackSmoother.Process(attackDraw), 0.0, 1.0, -100.0 * transientIntensity,
+                                           100.0 * transientIntensity);
+    const double sustain = mSustainRange.Map(mSustainSmoother.Process(sustainDraw), 0.0, 1.0,
                                              -100.0 * transientIntensity, 100.0 * transientIntensity);
 
-    const double transientGain = mTransientShaper.Process(mInputLeft, mInputRight, attack, sustain, sr);
+    const double transientGain = mTransientShaper.Follow(mInputLeft, mInputRight, attack, sustain);
     mTransientOutLeft = mInputLeft * transientGain;
     mTransientOutRight = mInputRight * transientGain;
 
     const double gainIntensity = Load(mGainIntensity);
     const double gain =
-      mGainRange.Map(mGainSmoother.Process(DrawRandomTarget()), 0.0, 1.0, 1.0 - gainIntensity, 1.0 + gainIntensity);
+      mGainRange.Map(mGainSmoother.Process(gainDraw), 0.0, 1.0, 1.0 - gainIntensity, 1.0 + gainIntensity);
 
-    const double highPassCutoff = mHighPassRange.Map(mHighPassSmoother.Process(DrawRandomTarget()), 0.0, 1.0, 1.0,
+    const double highPassCutoff = mHighPassRange.Map(mHighPassSmoother.Process(highPassDraw), 0.0, 1.0, 1.0,
                                                      100.0 * Load(mHighPassIntensity) + 1.0);
     const double highPassFraction = LimitCutoffFraction(highPassCutoff / sr);
     mHighPassLeft.Set(HighPass, highPassFraction, 0.3, 0.0);
     mHighPassRight.Set(HighPass, highPassFraction, 0.3, 0.0);
 
-    const double lowPassCutoff = mLowPassRange.Map(mLowPassSmoother.Process(DrawRandomTarget()), 0.0, 1.0,
+    const double lowPassCutoff = mLowPassRange.Map(mLowPassSmoother.Process(lowPassDraw), 0.0, 1.0,
                                                    20000.0 - 15000.0 * Load(mLowPassIntensity), 20000.0);
     const double lowPassFraction = LimitCutoffFraction(lowPassCutoff / sr);
     mLowPassLeft.Set(LowPass, lowPassFraction, 0.7, 0.0);
     mLowPassRight.Set(LowPass, lowPassFraction, 0.7, 0.0);
 
     const double pitchIntensity = Load(mPitchIntensity);
-    const double semitones = mPitchRange.Map(mPitchSmoother.Process(DrawRandomTarget()), 0.0, 1.0,
-                                             -3.0 * pitchIntensity, 3.0 * pitchIntensity);
+    const double semitones =
+      mPitchRange.Map(mPitchSmoother.Process(pitchDraw), 0.0, 1.0, -3.0 * pitchIntensity, 3.0 * pitchIntensity);
 
     mHighPassOutLeft = mHighPassLeft.Process(static_cast<float>(mTransientOutLeft));
     mHighPassOutRight = mHighPassRight.Process(static_cast<float>(mTransientOutRight));
     mLowPassOutLeft = mLowPassLeft.Process(static_cast<float>(mHighPassOutLeft));
     mLowPassOutRight = mLowPassRight.Process(static_cast<float>(mHighPassOutRight));
 
-    mPitchOutLeft = mPitchShifterLeft.Process(mLowPassOutLeft, semitones);
-    mPitchOutRight = mPitchShifterRight.Process(mLowPassOutRight, semitones);
+    const auto [pitchLeft, pitchRight] =
+      PitchShifter::ProcessPair(mPitchShifterLeft, mPitchShifterRight, mLowPassOutLeft, mLowPassOutRight, semitones);
+    mPitchOutLeft = pitchLeft;
+    mPitchOutRight = pitchRight;
 
     mGainOutLeft = gain * mPitchOutLeft;
     mGainOutRight = gain * mPitchOutRight;

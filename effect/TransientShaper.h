@@ -27,6 +27,15 @@ struct TransientShaper
   // attack and sustain run from −100 to +100; returns the gain factor.
   double Process(double left, double right, double attack, double sustain, double sampleRate)
   {
+    SetCoefficients(sampleRate);
+    return Follow(left, right, attack, sustain);
+  }
+
+  // The followers' coefficients, which depend on the sample rate alone: a caller
+  // may set them early in the sample, so that their exponentials are under way
+  // while other work runs, and then follow the sample.
+  void SetCoefficients(double sampleRate)
+  {
     const double mediumPole = std::exp(-kMediumRate / sampleRate);
     mMediumCoef = -mediumPole;
     mMediumWeight = 1.0 - mediumPole;
@@ -36,7 +45,11 @@ struct TransientShaper
     const double slowPole = std::exp(-kSlowRate / sampleRate);
     mSlowCoef = -slowPole;
     mSlowWeight = 1.0 - slowPole;
+  }
 
+  // One sample with the coefficients set; returns the gain factor.
+  double Follow(double left, double right, double attack, double sustain)
+  {
     mDetector = MaxIgnoringNaN(std::fabs(left), std::fabs(right));
 
     mMediumEnvelope = mDetector * mMediumWeight - mMediumCoef * mMediumEnvelope;
@@ -47,11 +60,16 @@ struct TransientShaper
     mSlowLevel = std::sqrt(mSlowEnvelope);
 
     // Silence makes both ratios 0/0; the NaN-ignoring maximum turns them into 1.
-    const double sustainRatio = MaxIgnoringNaN(mSlowLevel / mMediumLevel, 1.0);
-    const double attackRatio = MaxIgnoringNaN(mFastLevel / mMediumLevel, 1.0);
+    const double sustainRatio = AtLeastOne(mSlowLevel / mMediumLevel);
+    const double attackRatio = AtLeastOne(mFastLevel / mMediumLevel);
     mGain = std::exp(std::log(sustainRatio) * (sustain / 50.0)) * std::exp(std::log(attackRatio) * (attack / 100.0));
     return mGain;
   }
+
+  // MaxIgnoringNaN(x, 1), bit for bit, in one comparison: NaN compares false and
+  // gives 1, and an x equal to 1 is 1 itself (1 has one bit pattern), so neither
+  // the general maximum's NaN tests nor its signed-zero case are needed.
+  static double AtLeastOne(double x) { return x > 1.0 ? x : 1.0; }
 
   static constexpr double kMediumRate = 30.0;
   static constexpr double kFastRate = 1250.0;

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -133,40 +134,82 @@ TEST(PitchShifter, LastCounterValueWritesTheLastRingSlot)
   EXPECT_EQ(shifter->mBuffer[0], 0.5f);
 }
 
-TEST(PitchShifter, DelayRemainderMatchesTheLibraryBitForBit)
+namespace
 {
-  auto same = [](float x)
+// `ours` gives the bits of `library` (a NaN for a NaN): for every float from 999 to
+// 2001, where the effect's delays lie, for the edges, and for a million floats
+// drawn from [low, high].
+template <typename Ours, typename Library>
+void ExpectBitsOfTheLibrary(Ours ours, Library library, std::initializer_list<float> edges, float low, float high)
+{
+  auto same = [&](float x)
   {
-    return std::bit_cast<std::uint32_t>(PitchShifter::RemainderOfMaxDelay(x)) ==
-           std::bit_cast<std::uint32_t>(std::fmod(x, 1000.0f));
+    const float a = ours(x), b = library(x);
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b) || (std::isnan(a) && std::isnan(b));
   };
-  // Every float from 999 to 2001, the range the effect's pitch offsets produce.
   for (float x = 999.0f; x <= 2001.0f; x = std::nextafter(x, 3000.0f))
     ASSERT_TRUE(same(x)) << x;
-  const float edges[] = {0.0f,
-                         -0.0f,
-                         -1000.0f,
-                         1000.0f,
-                         2000.0f,
-                         -2000.0f,
-                         1e-40f,
-                         -1e-40f,
-                         999.9999f,
-                         16777215.0f,
-                         16777216.0f,
-                         -3e7f,
-                         3.4e38f,
-                         -1e30f,
-                         std::numeric_limits<float>::infinity(),
-                         std::numeric_limits<float>::quiet_NaN()};
   for (float x : edges)
-    EXPECT_TRUE(same(x) || (std::isnan(x) && std::isnan(PitchShifter::RemainderOfMaxDelay(x)))) << x;
+    EXPECT_TRUE(same(x)) << x;
   std::mt19937 generator(5);
-  std::uniform_real_distribution<float> wide(-2e7f, 2e7f);
+  std::uniform_real_distribution<float> draws(low, high);
   for (int i = 0; i < 1000000; ++i)
   {
-    const float x = wide(generator);
+    const float x = draws(generator);
     ASSERT_TRUE(same(x)) << x;
+  }
+}
+} // namespace
+
+TEST(PitchShifter, DelayRemainderMatchesTheLibraryBitForBit)
+{
+  ExpectBitsOfTheLibrary(
+    [](float x) { return PitchShifter::RemainderOfMaxDelay(x); }, [](float x) { return std::fmod(x, 1000.0f); },
+    {0.0f, -0.0f, -1000.0f, 1000.0f, 2000.0f, -2000.0f, 1e-40f, -1e-40f, 999.9999f, 16777215.0f, 16777216.0f, -3e7f,
+     3.4e38f, -1e30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()},
+    -2e7f, 2e7f);
+}
+
+// The taps' floors come from their truncated delays, where that is exact.
+TEST(PitchShifter, TapFloorMatchesTheLibraryBitForBit)
+{
+  ExpectBitsOfTheLibrary(
+    [](float x) { return PitchShifter::Floor(x, static_cast<std::int32_t>(x)); }, [](float x) { return std::floor(x); },
+    {0.0f, -0.0f, 1e-40f, -1e-40f, 0.5f, -0.5f, -1.0f, -999.5f, 2147483520.0f, -2147483520.0f}, -1001.0f, 1001.0f);
+}
+
+// Two channels stepped as a pair give, bit for bit, what each gives alone: with
+// equal delays sharing the taps, and with delays that differ.
+TEST(PitchShifter, PairStepsEachChannelAsAlone)
+{
+  struct Case
+  {
+    const char* name;
+    int rightHeadStart; // samples the right channel runs alone first
+    double depth;       // semitones
+  };
+  const Case cases[] = {{"equal delays", 0, 3.0}, {"unequal delays", 777, 3.0}, {"beyond the range", 0, 125.0}};
+  for (const Case& c : cases)
+  {
+    auto left = std::make_unique<PitchShifter>(), right = std::make_unique<PitchShifter>();
+    auto leftAlone = std::make_unique<PitchShifter>(), rightAlone = std::make_unique<PitchShifter>();
+    for (int n = 0; n < c.rightHeadStart; ++n)
+    {
+      right->Process(Signal(n), 1.5);
+      rightAlone->Process(Signal(n), 1.5);
+    }
+    for (int n = 0; n < 20000; ++n)
+    {
+      const double semitones = c.depth * std::sin(0.0013 * n);
+      const auto [l, r] = PitchShifter::ProcessPair(*left, *right, Signal(n), -Signal(n + 5), semitones);
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(l), std::bit_cast<std::uint64_t>(leftAlone->Process(Signal(n), semitones)))
+        << c.name << ", sample " << n;
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(r),
+                std::bit_cast<std::uint64_t>(rightAlone->Process(-Signal(n + 5), semitones)))
+        << c.name << ", sample " << n;
+    }
+    EXPECT_EQ(right->mDelay, rightAlone->mDelay) << c.name;
+    EXPECT_EQ(right->mWriteIndex, rightAlone->mWriteIndex) << c.name;
   }
 }
 

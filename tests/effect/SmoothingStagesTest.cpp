@@ -34,6 +34,28 @@ TEST(MaxIgnoringNaN, Cases)
   EXPECT_TRUE(std::isnan(MaxIgnoringNaN(kNaN, kNaN)));
 }
 
+// The shaper's branch-free floor of a level ratio at 1 is the NaN-ignoring maximum
+// with 1, bit for bit.
+TEST(TransientShaper, RatioFloorAtOneIsTheMaximumWithOne)
+{
+  const double ratios[] = {kNaN,
+                           -kNaN,
+                           1.0,
+                           std::nextafter(1.0, 0.0),
+                           std::nextafter(1.0, 2.0),
+                           0.0,
+                           -0.0,
+                           -3.0,
+                           1e300,
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::denorm_min()};
+  for (double ratio : ratios)
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(TransientShaper::AtLeastOne(ratio)),
+              std::bit_cast<std::uint64_t>(MaxIgnoringNaN(ratio, 1.0)))
+      << ratio;
+}
+
 TEST(OnePoleSmoother, FollowsTheRecurrence)
 {
   OnePoleSmoother smoother{0.75, 0.25, 2.0};
