@@ -69,7 +69,7 @@ public:
   IPlugAAXView_Interface* GetAAXView() const { return mAAXView; }
   // The editor rescaled itself: the host's window follows. A right-click on a
   // control shows no host menu here: AAX hosts take the presses they want first.
-  void EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight) override;
+  WindowSize EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight) override;
 
 protected:
   AAX_Result EffectInit() override { return PrepareEffect(); }
