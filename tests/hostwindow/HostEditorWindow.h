@@ -62,7 +62,9 @@ struct Rect
 // device context (GDI reads back nothing of an OpenGL window under wine).
 //
 // On Linux the window is an override-redirect X window of the host's own display
-// connection; the loop is the one the host offers its plug-ins (useEventLoop).
+// connection, an XEmbed embedder: it maps the editor's window as the window's
+// _XEMBED_INFO asks and refuses one without it. The loop is the one the host
+// offers its plug-ins (useEventLoop).
 // Input goes through the X server (XTest), which delivers it to the window under
 // the pointer as for a real mouse; paints are the editor window's damage
 // (DAMAGE extension), and screenshots are read back from the server after the
