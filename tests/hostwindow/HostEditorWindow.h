@@ -91,13 +91,17 @@ public:
   // Handles events until done answers true or the time is up; answers done().
   bool pumpUntil(const std::function<bool()>& done, int timeoutMilliseconds);
 
+  // Handles events until the editor window has painted once since it was watched
+  // (or the time is up); answers whether it did. What it shows before is not the
+  // editor's yet.
+  bool waitForFirstPaint(int timeoutMilliseconds = 5000);
   // The editor window's paints since the last clear, each with its updated
   // rectangle.
   const std::vector<Rect>& paints() const { return mPaints; }
   void clearPaints() { mPaints.clear(); }
 
   // The editor window repainted whole and read back; nothing when no paint came
-  // within the time.
+  // within the time. Taken after the first paint (waitForFirstPaint).
   std::optional<Image> screenshot(int timeoutMilliseconds = 5000);
 
   // Input as a person gives it, in editor window pixels, each step handled by the

@@ -57,7 +57,7 @@ protected:
     std::string error;
     mEditor = EditorSession::Open(*mPlugin, &error, sizing);
     ASSERT_TRUE(mEditor) << error;
-    ASSERT_TRUE(mEditor->pumpUntil([this] { return !mEditor->paints().empty(); }, 5000)) << "the editor never painted";
+    ASSERT_TRUE(mEditor->waitForFirstPaint()) << "the editor never painted";
     mEditor->pump(100);
   }
 
