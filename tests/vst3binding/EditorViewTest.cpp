@@ -291,10 +291,10 @@ TEST_F(EditorView, ASizeTheHostGivesIsFittedWithinTheLimits)
   };
   // The larger scale at which the width or the height fills the window and the
   // window fits, within the scale's limits.
-  for (const Case& c : {Case{{0, 0, 1200, 454}, 1200, 454}, Case{{0, 0, 1000, 303}, 800, 303},
-                        Case{{10, 20, 1610, 626}, 1600, 606}, Case{{0, 0, 987, 400}, 987, 373},
-                        Case{{0, 0, 987, 374}, 987, 374},
-                        Case{{0, 0, 5000, 5000}, 1600, 606}, Case{{0, 0, 100, 40}, 400, 151}})
+  for (const Case& c :
+       {Case{{0, 0, 1200, 454}, 1200, 454}, Case{{0, 0, 1000, 303}, 800, 303}, Case{{10, 20, 1610, 626}, 1600, 606},
+        Case{{0, 0, 987, 400}, 987, 373}, Case{{0, 0, 987, 374}, 987, 374}, Case{{0, 0, 5000, 5000}, 1600, 606},
+        Case{{0, 0, 100, 40}, 400, 151}})
   {
     ViewRect given = c.given;
     EXPECT_EQ(mView->onSize(&given), kResultTrue);
