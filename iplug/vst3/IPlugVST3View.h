@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CPluginView.h"
-#include "IGEditorDelegate.h"
 #include "IPtr.h"
+#include "WindowSize.h"
 #include "pluginterfaces/LinuxRunLoop.h"
 
 namespace iplug
