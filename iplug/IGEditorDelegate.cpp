@@ -89,6 +89,12 @@ void IGEditorDelegate::OnEditorResized(std::int32_t width, std::int32_t height, 
   mEditorScale = scale;
 }
 
+void IGEditorDelegate::EditorResizedByHost(std::int32_t windowWidth, std::int32_t windowHeight)
+{
+  if (OnEditorThread())
+    mGraphics->ResizeToWindow(windowWidth, windowHeight);
+}
+
 IGEditorDelegate::EditorState IGEditorDelegate::RememberedEditorState() const
 {
   return {mRememberedWidth.load(), mRememberedHeight.load(), mRememberedScale.load()};

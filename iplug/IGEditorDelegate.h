@@ -2,6 +2,7 @@
 
 #include "IEditorDelegate.h"
 #include "IStateBuffer.h"
+#include "WindowSize.h"
 
 #include <atomic>
 #include <functional>
@@ -56,8 +57,16 @@ public:
   // A right-click on a control bound to a parameter: the host's context menu for it,
   // at (x, y) in window pixels. Bindings whose host offers one implement it.
   virtual void PopupHostContextMenuForParam(std::int32_t /*paramIdx*/, float /*x*/, float /*y*/) {}
-  // The editor changed its own size (window pixels); bindings ask the host to follow.
-  virtual void EditorResizeFromUI(std::int32_t /*windowWidth*/, std::int32_t /*windowHeight*/) {}
+  // The editor asks for a new window size (pixels, user-interface thread) and takes
+  // the size answered: bindings ask the host and answer the size it gives the
+  // editor's window. Without a host the one asked for.
+  virtual WindowSize EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight)
+  {
+    return {windowWidth, windowHeight};
+  }
+  // The host gave the open editor's window a size of its own (pixels, the editor's
+  // thread): the editor fits it.
+  void EditorResizedByHost(std::int32_t windowWidth, std::int32_t windowHeight);
   const EditorLimits& GetEditorLimits() const { return mEditorLimits; }
 
   // Width and height (int32) and scale (float32) of the open editor, else the

@@ -35,10 +35,7 @@ public:
   std::int32_t GetEditorStartHeight() const { return mStartHeight; }
   const std::vector<std::string>& GetPresetNames() const { return mPresetNames; }
 
-  struct EditorWindowSize
-  {
-    std::int32_t mWidth, mHeight;
-  };
+  using EditorWindowSize = WindowSize;
   // The editor window's pixel size as a host should know it: the open editor's;
   // while closed, the size it opens at: the size and scale a close or a state load
   // left, as the editor limits them, else the start size.

@@ -321,10 +321,12 @@ void IPlugAAX::EndParamEdit(std::int32_t paramIdx)
     parameter->Release();
 }
 
-void IPlugAAX::EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight)
+WindowSize IPlugAAX::EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight)
 {
+  // The AAX host resizes its view at once.
   if (mAAXView)
     mAAXView->ResizeHostView(windowWidth, windowHeight);
+  return {windowWidth, windowHeight};
 }
 
 void IPlugAAX::SendParameterValueFromUI(std::int32_t paramIdx, double normalizedValue)

@@ -67,9 +67,10 @@ public:
   // (user-interface thread); null while none is.
   void SetAAXView(IPlugAAXView_Interface* view) { mAAXView = view; }
   IPlugAAXView_Interface* GetAAXView() const { return mAAXView; }
-  // The editor rescaled itself: the host's window follows. A right-click on a
-  // control shows no host menu here: AAX hosts take the presses they want first.
-  void EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight) override;
+  // The editor asks for a new size: the host's window follows at once. A
+  // right-click on a control shows no host menu here: AAX hosts take the presses
+  // they want first.
+  WindowSize EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight) override;
 
 protected:
   AAX_Result EffectInit() override { return PrepareEffect(); }

@@ -60,9 +60,9 @@ IGraphics::~IGraphics() = default;
 
 void IGraphics::ReleaseBackEnd() { mImageCache.clear(); }
 
-void IGraphics::RequestHostResize(int windowWidth, int windowHeight)
+WindowSize IGraphics::RequestHostResize(int windowWidth, int windowHeight)
 {
-  mDelegate.EditorResizeFromUI(windowWidth, windowHeight);
+  return mDelegate.EditorResizeFromUI(windowWidth, windowHeight);
 }
 
 // ---- Controls ----
@@ -434,23 +434,31 @@ void IGraphics::RescaleControls()
 
 // ---- Size and scale ----
 
-int IGraphics::WindowWidth() const
+WindowSize IGraphics::WindowSizeFor(int width, int height, float scale) const
 {
-  return static_cast<int>(static_cast<float>(static_cast<int>(Width() * GetDrawScale())) * mScreenScale);
+  const auto pixels = [this, scale](int logical)
+  { return static_cast<int>(static_cast<float>(static_cast<int>(logical * scale)) * mScreenScale); };
+  return {pixels(width), pixels(height)};
 }
 
-int IGraphics::WindowHeight() const
-{
-  return static_cast<int>(static_cast<float>(static_cast<int>(Height() * GetDrawScale())) * mScreenScale);
-}
+int IGraphics::WindowWidth() const { return WindowSizeFor(Width(), Height(), GetDrawScale()).mWidth; }
+
+int IGraphics::WindowHeight() const { return WindowSizeFor(Width(), Height(), GetDrawScale()).mHeight; }
 
 void IGraphics::SetScreenScale(float scale)
 {
   if (!(std::isfinite(scale) && scale > 0.0f) || scale == mScreenScale)
     return;
   mScreenScale = scale;
-  PlatformResize();
-  RequestHostResize(WindowWidth(), WindowHeight());
+  if (WindowIsOpen())
+  {
+    const WindowSize asked{WindowWidth(), WindowHeight()};
+    const WindowSize given = RequestHostResize(asked.mWidth, asked.mHeight);
+    if (given == asked)
+      PlatformResize();
+    else
+      ResizeToWindow(given.mWidth, given.mHeight);
+  }
   RescaleControls();
 }
 
@@ -468,7 +476,55 @@ void IGraphics::ResizeEditor(int width, int height, float scale, bool resizeWind
   scale = std::clamp(scale, kMinScaleFactor * mInitialScale, kMaxScaleFactor * mInitialScale);
   if (width == Width() && height == Height() && scale == GetDrawScale())
     return;
+  if (resizeWindow && WindowIsOpen())
+  {
+    // The host's window holds the editor's: the editor's changes only once the
+    // host has made room for it.
+    const WindowSize asked = WindowSizeFor(width, height, scale);
+    const WindowSize given = RequestHostResize(asked.mWidth, asked.mHeight);
+    if (!(given == asked))
+    {
+      ResizeToWindow(given.mWidth, given.mHeight);
+      return;
+    }
+  }
+  ApplySize(width, height, scale, resizeWindow);
+}
 
+void IGraphics::ResizeToWindow(int windowWidth, int windowHeight)
+{
+  if (windowWidth <= 0 || windowHeight <= 0 || (windowWidth == WindowWidth() && windowHeight == WindowHeight()))
+    return;
+  const auto fits = [&](float scale)
+  {
+    const WindowSize size = WindowSizeFor(Width(), Height(), scale);
+    return size.mWidth <= windowWidth && size.mHeight <= windowHeight;
+  };
+  const float logicalWidth = static_cast<float>(Width()) * mScreenScale;
+  const float logicalHeight = static_cast<float>(Height()) * mScreenScale;
+  const float widthScale = static_cast<float>(windowWidth) / logicalWidth;
+  const float heightScale = static_cast<float>(windowHeight) / logicalHeight;
+  // Of the scales at which the width or the height fills the window, the larger
+  // that fits (the window is truncated to whole pixels, so both may).
+  float scale = 0.0f;
+  for (float candidate : {widthScale, heightScale})
+  {
+    // The quotient may land just below the scale that fills the window, which the
+    // truncation would leave a pixel short.
+    const float above = std::nextafter(candidate, 2.0f * candidate);
+    if (fits(above) && !(WindowSizeFor(Width(), Height(), above) == WindowSizeFor(Width(), Height(), candidate)))
+      candidate = above;
+    if (fits(candidate))
+      scale = std::max(scale, candidate);
+  }
+  if (scale == 0.0f)
+    scale = std::min(widthScale, heightScale);
+  ApplySize(Width(), Height(), std::clamp(scale, kMinScaleFactor * mInitialScale, kMaxScaleFactor * mInitialScale),
+            true);
+}
+
+void IGraphics::ApplySize(int width, int height, float scale, bool resizeWindow)
+{
   ReleaseMouseCapture();
   mWidth = width;
   mHeight = height;
@@ -477,10 +533,7 @@ void IGraphics::ResizeEditor(int width, int height, float scale, bool resizeWind
   if (mCornerResizer)
     mCornerResizer->OnResize();
   if (resizeWindow)
-  {
     PlatformResize();
-    RequestHostResize(WindowWidth(), WindowHeight());
-  }
   for (const auto& control : mControls)
     control->OnResize();
   SetAllControlsDirty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IGraphicsStructs.h"
+#include "WindowSize.h"
 
 #include <atomic>
 #include <cstddef>
@@ -90,8 +91,9 @@ public:
   // The bundle's Resources folder for files not embedded; "" for none. Never the
   // current directory.
   virtual std::string ResourceFolder() const = 0;
-  // Asks the host to give the view this pixel size; tells the delegate by default.
-  virtual void RequestHostResize(int windowWidth, int windowHeight);
+  // Asks the host for this window size in pixels and answers the size it gives the
+  // window; the delegate's answer by default.
+  virtual WindowSize RequestHostResize(int windowWidth, int windowHeight);
 
   // ---- Events from the platform, in logical coordinates ----
   void OnMouseDown(float x, float y, const IMouseMod& mod);
@@ -156,12 +158,21 @@ public:
   // The window's pixel size: int(width x draw scale) x screen scale, truncated.
   int WindowWidth() const;
   int WindowHeight() const;
-  // Follows the monitor's scale (DPI / 96): window resized, images reloaded.
+  // Follows the monitor's scale (DPI / 96): the host is asked for the window's new
+  // size, images are reloaded.
   void SetScreenScale(float scale);
   // Width and height are clamped into the delegate's editor limits, the scale to
-  // half and twice the initial scale; the window follows when resizeWindow is set,
-  // and the host is asked for the new size.
+  // half and twice the initial scale. With resizeWindow set and the window open,
+  // the host is asked for the new window size first and nothing changes until it
+  // answers: the size it gives is taken, as ResizeToWindow takes it, so a host that
+  // refuses leaves the editor as it was.
   void ResizeEditor(int width, int height, float scale, bool resizeWindow = true);
+  // The window has this pixel size from the host: the logical size stays and the
+  // draw scale becomes the larger of those at which the width or the height fills
+  // it and the window fits, within the scale's limits (beyond them the editor
+  // stays at the nearest limit, drawn from the top-left corner). The window
+  // follows; the host is not asked.
+  void ResizeToWindow(int windowWidth, int windowHeight);
 
   // ---- Pointer state ----
   // Releases every captured pointer and shows a hidden cursor again.
@@ -217,6 +228,11 @@ private:
   void EndResizeGesture();
   void DrawControls(const IRECT& region);
   void RescaleControls();
+  // The window's pixel size for a logical size and draw scale at the screen scale.
+  WindowSize WindowSizeFor(int width, int height, float scale) const;
+  // Takes a size and scale within the limits: the pointer is released, the resizer
+  // and the controls follow, the window too when resizeWindow is set.
+  void ApplySize(int width, int height, float scale, bool resizeWindow);
   bool FindResource(const std::string& fileName, const std::string& type, std::vector<unsigned char>& bytes);
 
   IGEditorDelegate& mDelegate;

@@ -211,10 +211,11 @@ void IPlugVST3::ViewDestroyed(IPlugVST3View* view)
     mView = nullptr;
 }
 
-void IPlugVST3::EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight)
+WindowSize IPlugVST3::EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight)
 {
-  if (mView != nullptr)
-    mView->ResizeFromEditor(windowWidth, windowHeight);
+  if (mView == nullptr)
+    return {windowWidth, windowHeight};
+  return mView->ResizeFromEditor(windowWidth, windowHeight);
 }
 
 void IPlugVST3::PopupHostContextMenuForParam(std::int32_t paramIdx, float x, float y)

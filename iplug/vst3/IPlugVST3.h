@@ -78,8 +78,9 @@ public:
   // The host's context menu for the parameter, through IComponentHandler3, popped up
   // at (x, y) in view pixels; nothing when the host offers none.
   void PopupHostContextMenuForParam(std::int32_t paramIdx, float x, float y) override;
-  // The editor resized its window: the view asks the host's frame to follow.
-  void EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight) override;
+  // The editor asks for a new window size: the view asks the host's frame and
+  // answers the size it agreed to.
+  WindowSize EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight) override;
 
   // Called by the view as it goes.
   void ViewDestroyed(IPlugVST3View* view);

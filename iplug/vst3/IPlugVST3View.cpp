@@ -4,7 +4,10 @@
 #include "IPlugVST3.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 namespace iplug
 {
@@ -12,6 +15,17 @@ using namespace Steinberg;
 
 namespace
 {
+WindowSize SizeOf(const ViewRect& rect) { return {rect.right - rect.left, rect.bottom - rect.top}; }
+
+// Whether the rectangle has a width and a height, computed without overflow.
+bool IsPositiveSize(const ViewRect& rect)
+{
+  const std::int64_t width = std::int64_t{rect.right} - rect.left;
+  const std::int64_t height = std::int64_t{rect.bottom} - rect.top;
+  return width > 0 && height > 0 && width <= std::numeric_limits<int32>::max() &&
+         height <= std::numeric_limits<int32>::max();
+}
+
 bool IsSupportedPlatformType([[maybe_unused]] FIDString type)
 {
 #if defined(_WIN32)
@@ -67,17 +81,22 @@ tresult PLUGIN_API IPlugVST3View::attached(void* parent, FIDString type)
   }
   CPluginView::attached(parent, type);
   // The window may open at another size than the host knows (a screen scale other
-  // than 1, a state loaded since it asked): the host is asked to follow.
-  const ViewRect opened = EditorSize();
-  if (opened.right != getRect().right || opened.bottom != getRect().bottom)
-    ResizeFromEditor(opened.right, opened.bottom);
+  // than 1, a state loaded since it asked): the host is asked to follow, and the
+  // editor fits what it gives.
+  const WindowSize opened = SizeOf(EditorSize());
+  if (!(opened == SizeOf(getRect())))
+  {
+    const WindowSize given = ResizeFromEditor(opened.mWidth, opened.mHeight);
+    if (!(given == opened))
+      mPlug.EditorResizedByHost(given.mWidth, given.mHeight);
+  }
   return kResultTrue;
 }
 
 tresult PLUGIN_API IPlugVST3View::removed()
 {
   if (!isAttached())
-    return kResultFalse;
+    return kResultOk;
   mPlug.CloseEditor();
   mRunLoop.reset();
   return CPluginView::removed();
@@ -87,9 +106,21 @@ tresult PLUGIN_API IPlugVST3View::getSize(ViewRect* size)
 {
   if (size == nullptr)
     return kInvalidArgument;
-  // The view's rectangle is the size the host knows.
-  setRect(EditorSize());
+  if (!isAttached())
+    setRect(EditorSize());
   *size = getRect();
+  return kResultTrue;
+}
+
+tresult PLUGIN_API IPlugVST3View::onSize(ViewRect* newSize)
+{
+  if (newSize == nullptr || !IsPositiveSize(*newSize))
+    return kInvalidArgument;
+  setRect(*newSize);
+  if (mRequesting)
+    mSizedDuringRequest = true;
+  else if (isAttached())
+    mPlug.EditorResizedByHost(newSize->right - newSize->left, newSize->bottom - newSize->top);
   return kResultTrue;
 }
 
@@ -105,15 +136,28 @@ tresult PLUGIN_API IPlugVST3View::checkSizeConstraint(ViewRect* rect)
   return kResultTrue;
 }
 
-void IPlugVST3View::ResizeFromEditor(int windowWidth, int windowHeight)
+WindowSize IPlugVST3View::ResizeFromEditor(int windowWidth, int windowHeight)
 {
-  ViewRect size{0, 0, windowWidth, windowHeight};
-  // The host answers a resize request with onSize, which keeps the new rectangle;
-  // without a frame the view keeps it itself.
-  if (IPlugFrame* frame = getFrame())
-    frame->resizeView(this, &size);
-  else
-    setRect(size);
+  const ViewRect asked{0, 0, windowWidth, windowHeight};
+  IPlugFrame* frame = getFrame();
+  if (frame == nullptr)
+  {
+    setRect(asked);
+    return SizeOf(asked);
+  }
+  // Hosts that follow the interface answer with onSize within this call, having
+  // asked getSize, which still answers the current size; others resize their
+  // window and answer ok without onSize. A request the host makes while answering
+  // (a state it loads) has its own answer.
+  const bool wasRequesting = std::exchange(mRequesting, true);
+  const bool wasSized = std::exchange(mSizedDuringRequest, false);
+  ViewRect request = asked;
+  const tresult result = frame->resizeView(this, &request);
+  const bool sized = std::exchange(mSizedDuringRequest, wasSized);
+  mRequesting = wasRequesting;
+  if (!sized && result == kResultTrue)
+    setRect(asked);
+  return SizeOf(getRect());
 }
 
 ViewRect IPlugVST3View::EditorSize() const

@@ -2,6 +2,7 @@
 
 #include "CPluginView.h"
 #include "IPtr.h"
+#include "WindowSize.h"
 #include "pluginterfaces/LinuxRunLoop.h"
 
 namespace iplug
@@ -9,11 +10,13 @@ namespace iplug
 class IPlugVST3;
 
 // The editor view the VST3 binding gives hosts: opens the plug-in's editor in the
-// host's window, answers size queries with the editor's window size and passes the
-// editor's own resizing on to the host's frame. The editor cannot be resized by the
-// host; its size only changes through its corner handle or a stored editor state.
-// Holds a reference to the plug-in, so the plug-in outlives its view. Called on the
-// host's user-interface thread.
+// host's window and resizes it as the host agrees. The user cannot resize the
+// view through the host; its size changes through the corner handle or a stored
+// editor state, which ask the host's frame, and then only once the host agrees:
+// getSize answers the size the host agreed to until onSize (or the frame's
+// answer of ok without onSize) brings the new one. A size the host gives of its
+// own accord is fitted. Holds a reference to the plug-in, so the plug-in outlives
+// its view. Called on the host's user-interface thread.
 class IPlugVST3View final : public Steinberg::CPluginView
 {
 public:
@@ -26,14 +29,21 @@ public:
   // at another size than the host was told. On Linux the frame must offer the
   // host's run loop, which the editor's input and redraws go through.
   Steinberg::tresult PLUGIN_API attached(void* parent, Steinberg::FIDString type) override;
+  // Closes the editor; a view never attached has nothing to close and answers ok.
   Steinberg::tresult PLUGIN_API removed() override;
+  // Attached, the size the host agreed to; until then the size the editor opens at.
   Steinberg::tresult PLUGIN_API getSize(Steinberg::ViewRect* size) override;
+  // The host's new size for the view: the editor's window fits it. An empty or
+  // inverted rectangle is refused (kInvalidArgument) and changes nothing.
+  Steinberg::tresult PLUGIN_API onSize(Steinberg::ViewRect* newSize) override;
   Steinberg::tresult PLUGIN_API canResize() override;
   // Clamps the rectangle's width and height into the editor limits.
   Steinberg::tresult PLUGIN_API checkSizeConstraint(Steinberg::ViewRect* rect) override;
 
-  // The editor's window changed its size: the host's frame is asked to follow.
-  void ResizeFromEditor(int windowWidth, int windowHeight);
+  // The editor asks for a new window size: the host's frame is asked, and the size
+  // it agrees to answered (the one asked for when it answers ok without onSize, or
+  // without a frame; the current one when it refuses).
+  iplug::WindowSize ResizeFromEditor(int windowWidth, int windowHeight);
 
   // The run loop the frame offered when the view was attached (Linux hosts); null
   // when detached or none was offered.
@@ -45,5 +55,9 @@ private:
 
   IPlugVST3& mPlug;
   Steinberg::IPtr<Steinberg::Linux::IRunLoop> mRunLoop;
+  // While the frame answers a request: onSize only keeps the rectangle, which the
+  // request then answers.
+  bool mRequesting = false;
+  bool mSizedDuringRequest = false;
 };
 } // namespace iplug

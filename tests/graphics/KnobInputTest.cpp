@@ -155,9 +155,10 @@ TEST_F(KnobInput, LosingThePointerMidDragEndsTheGesture)
   session.delegate->mEvents.clear();
   session.PressAndDrag(kGainX, kKnobY, {-10.0f});
   session.g().ResizeEditor(800, 303, 1.5f);
-  EXPECT_EQ(session.delegate->mEvents.back(), "host resize 1200x454");
-  EXPECT_NE(std::find(session.delegate->mEvents.begin(), session.delegate->mEvents.end(), "end 0"),
-            session.delegate->mEvents.end());
+  // The host agrees before the editor takes the size and lets the knob go.
+  ASSERT_GE(session.delegate->mEvents.size(), 2u);
+  EXPECT_EQ(session.delegate->mEvents.end()[-2], "host resize 1200x454");
+  EXPECT_EQ(session.delegate->mEvents.back(), "end 0");
   EXPECT_FALSE(session.g().MouseCursorIsHidden());
   // Later moves and the release reach nothing.
   const double value = session.Value(kGainIntensity);

@@ -5,6 +5,7 @@
 #include "IGEditorDelegate.h"
 #include "Parameters.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,11 +43,14 @@ public:
     Record("menu " + std::to_string(paramIdx) + " at " + std::to_string(static_cast<int>(x)) + "," +
            std::to_string(static_cast<int>(y)));
   }
-  void EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight) override
+  iplug::WindowSize EditorResizeFromUI(std::int32_t windowWidth, std::int32_t windowHeight) override
   {
     Record("host resize " + std::to_string(windowWidth) + "x" + std::to_string(windowHeight));
+    return mHostWindow.value_or(iplug::WindowSize{windowWidth, windowHeight});
   }
 
+  // The window size the host gives every request; unset, the one asked for.
+  std::optional<iplug::WindowSize> mHostWindow;
   bool mMultiTouchInput = false;
   std::vector<std::string> mEvents;
 

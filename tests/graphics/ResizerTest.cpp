@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 using namespace iplug;
@@ -66,6 +67,27 @@ TEST_F(Resizer, AsksTheHostAndResizesTheWindow)
   EXPECT_EQ(g().mPlatformCalls.back(), "resize 1600x606");
   EXPECT_EQ(g().WindowWidth(), 1600);
   EXPECT_EQ(g().WindowHeight(), 606);
+}
+
+TEST_F(Resizer, TakesTheWindowSizeTheHostGives)
+{
+  // A host that refuses answers the size its window has: nothing changes.
+  session.delegate->mHostWindow = WindowSize{800, 303};
+  const IRECT handle = g().GetCornerResizer()->GetRECT();
+  g().ClearRecords();
+  g().OnMouseDown(kPressX, kPressY, EditorSession::Left());
+  DragToPixel(1580.0f, 586.0f);
+  g().OnMouseUp(kPressX, kPressY, EditorSession::Left());
+  EXPECT_EQ(session.delegate->mEvents.back(), "host resize 1600x606");
+  EXPECT_EQ(g().GetDrawScale(), 1.0f);
+  EXPECT_EQ(std::count(g().mPlatformCalls.begin(), g().mPlatformCalls.end(), "resize 1600x606"), 0);
+  EXPECT_EQ(g().GetCornerResizer()->GetRECT(), handle) << "the handle stays where it was";
+
+  // Another size than asked for is fitted.
+  session.delegate->mHostWindow = WindowSize{1200, 454};
+  g().ResizeEditor(800, 303, 2.0f);
+  EXPECT_EQ(g().GetDrawScale(), 1.5f);
+  EXPECT_EQ(g().mPlatformCalls.back(), "resize 1200x454");
 }
 
 TEST_F(Resizer, KeepsItsScreenSizeAfterARescale)

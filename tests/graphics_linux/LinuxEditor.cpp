@@ -32,6 +32,7 @@ void LinuxEditorTest::TearDown()
 void LinuxEditorTest::Open()
 {
   ASSERT_NE(mDelegate->OpenEditor(reinterpret_cast<void*>(mParent)), nullptr);
+  ASSERT_TRUE(hostwindow::EmbedClient(mDisplay, mParent, EditorWindow())) << "no _XEMBED_INFO";
   Pump(100);
 }
 

@@ -10,6 +10,7 @@
 #include "RecordingEditorDelegate.h"
 #include "RunLoop.h"
 #include "X11Display.h"
+#include "XEmbed.h"
 #include "XTestInput.h"
 
 #include <X11/Xlib.h>
@@ -37,7 +38,8 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Opens the editor in the parent window and lets it paint.
+  // Opens the editor in the parent window, embeds it as an XEmbed embedder does and
+  // lets it paint.
   void Open();
   iplug::IGraphicsLinux& UI() const { return static_cast<iplug::IGraphicsLinux&>(*mDelegate->GetUI()); }
   Window EditorWindow() const { return UI().GetWindow(); }

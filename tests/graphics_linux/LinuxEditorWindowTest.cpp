@@ -51,6 +51,25 @@ TEST_F(LinuxEditorTest, OpensAChildWindowOfTheHostsWindowAtTheEditorsSize)
   EXPECT_EQ(mLoop.timerIntervals(), std::vector<Steinberg::Linux::TimerInterval>{16});
 }
 
+TEST_F(LinuxEditorTest, SpeaksXEmbedAndLeavesMappingToTheEmbedder)
+{
+  ASSERT_NE(mDelegate->OpenEditor(reinterpret_cast<void*>(mParent)), nullptr);
+  Pump();
+  const auto info = hostwindow::ReadXEmbedInfo(mDisplay, EditorWindow());
+  ASSERT_TRUE(info) << "no _XEMBED_INFO";
+  EXPECT_EQ(info->version, 0u);
+  EXPECT_EQ(info->flags, hostwindow::kXEmbedMapped) << "it asks to be mapped";
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(mDisplay, EditorWindow(), &attributes);
+  EXPECT_EQ(attributes.map_state, IsUnmapped) << "the embedder maps it";
+
+  ASSERT_TRUE(hostwindow::EmbedClient(mDisplay, mParent, EditorWindow()));
+  Pump(100);
+  XGetWindowAttributes(mDisplay, EditorWindow(), &attributes);
+  EXPECT_EQ(attributes.map_state, IsViewable);
+  EXPECT_NE(Pixels(mDisplay, EditorWindow(), 10, 10, 1, 1), std::vector<unsigned long>{0}) << "painted once shown";
+}
+
 TEST_F(LinuxEditorTest, FollowsARescaleAndReopensAtIt)
 {
   Open();

@@ -14,6 +14,11 @@ void HostEditorWindow::pump(int milliseconds)
   pumpUntil([] { return false; }, milliseconds);
 }
 
+bool HostEditorWindow::waitForFirstPaint(int timeoutMilliseconds)
+{
+  return pumpUntil([this] { return !mPaints.empty(); }, timeoutMilliseconds);
+}
+
 void HostEditorWindow::drag(int x, int y, int dx, int dy, unsigned keys, int step)
 {
   mouseDown(x, y, keys);

@@ -62,7 +62,9 @@ struct Rect
 // device context (GDI reads back nothing of an OpenGL window under wine).
 //
 // On Linux the window is an override-redirect X window of the host's own display
-// connection; the loop is the one the host offers its plug-ins (useEventLoop).
+// connection, an XEmbed embedder: it maps the editor's window as the window's
+// _XEMBED_INFO asks and refuses one without it. The loop is the one the host
+// offers its plug-ins (useEventLoop).
 // Input goes through the X server (XTest), which delivers it to the window under
 // the pointer as for a real mouse; paints are the editor window's damage
 // (DAMAGE extension), and screenshots are read back from the server after the
@@ -89,13 +91,17 @@ public:
   // Handles events until done answers true or the time is up; answers done().
   bool pumpUntil(const std::function<bool()>& done, int timeoutMilliseconds);
 
+  // Handles events until the editor window has painted once since it was watched
+  // (or the time is up); answers whether it did. What it shows before is not the
+  // editor's yet.
+  bool waitForFirstPaint(int timeoutMilliseconds = 5000);
   // The editor window's paints since the last clear, each with its updated
   // rectangle.
   const std::vector<Rect>& paints() const { return mPaints; }
   void clearPaints() { mPaints.clear(); }
 
   // The editor window repainted whole and read back; nothing when no paint came
-  // within the time.
+  // within the time. Taken after the first paint (waitForFirstPaint).
   std::optional<Image> screenshot(int timeoutMilliseconds = 5000);
 
   // Input as a person gives it, in editor window pixels, each step handled by the

@@ -1,5 +1,6 @@
 #include "HostEditorWindow.h"
 #include "X11Display.h"
+#include "XEmbed.h"
 #include "XTestInput.h"
 
 #include <X11/Xutil.h>
@@ -93,9 +94,12 @@ bool HostEditorWindow::watchEditor(std::string* error)
   }
   if (platform.editor == 0)
     return Fail(error, "the plug-in opened no window in the host's window");
-  // Every rectangle the editor draws is reported as it is drawn.
+  // Every rectangle the editor draws is reported as it is drawn, from its first
+  // frame on.
   platform.damage = XDamageCreate(platform.display, platform.editor, XDamageReportRawRectangles);
-  XSync(platform.display, False);
+  // The window must speak XEmbed, which says whether it wants to be shown.
+  if (!EmbedClient(platform.display, platform.parent, platform.editor))
+    return Fail(error, "the plug-in's window has no _XEMBED_INFO");
   return true;
 }
 

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
@@ -82,6 +85,16 @@ protected:
 
   FakeGraphics& Graphics() const { return static_cast<FakeGraphics&>(*mPlugin->GetUI()); }
 
+  // A stored editor state, as a host loads it.
+  void LoadEditorState(std::int32_t width, std::int32_t height, float scale)
+  {
+    iplug::IStateBuffer state;
+    state.Put(width);
+    state.Put(height);
+    state.Put(scale);
+    mPlugin->ReadEditorState(state, 0);
+  }
+
   static void ExpectSize(const ViewRect& size, int32 width, int32 height)
   {
     EXPECT_EQ(size.left, 0);
@@ -149,7 +162,18 @@ TEST_F(EditorView, SupportsTheWindowTypeOfItsPlatformOnly)
   EXPECT_EQ(mView->attached(&mParentWindow, "NSView"), kResultFalse);
   EXPECT_EQ(mView->attached(nullptr, kWindowType), kInvalidArgument);
   EXPECT_EQ(mPlugin->GetUI(), nullptr);
-  EXPECT_EQ(mView->removed(), kResultFalse) << "nothing attached";
+}
+
+TEST_F(EditorView, RemovingAViewNeverAttachedClosesNothing)
+{
+  ASSERT_TRUE(CreateView());
+  EXPECT_EQ(mView->removed(), kResultOk);
+  EXPECT_EQ(mPlugin->GetUI(), nullptr);
+  ExpectSize(Size(), 800, 303);
+  ASSERT_TRUE(Attach()) << "it attaches afterwards";
+  EXPECT_EQ(mView->removed(), kResultOk);
+  EXPECT_EQ(mView->removed(), kResultOk) << "removed twice";
+  EXPECT_EQ(mPlugin->GetUI(), nullptr);
 }
 
 TEST_F(EditorView, AClosedEditorAnnouncesTheSizeItWillOpenWith)
@@ -186,7 +210,6 @@ TEST_F(EditorView, OpensAndClosesTheEditorWithTheHostsWindow)
 
   EXPECT_EQ(mView->removed(), kResultOk);
   EXPECT_EQ(mPlugin->GetUI(), nullptr);
-  EXPECT_EQ(mView->removed(), kResultFalse);
 }
 
 #if defined(__linux__)
@@ -223,18 +246,96 @@ TEST_F(EditorView, TheEditorsRescalingAsksTheFrameAndSurvivesReopening)
   EXPECT_EQ(mFrame.requests().size(), 1u) << "reopened at the announced size";
 }
 
-TEST_F(EditorView, AStateLoadedBetweenSizeQueryAndOpeningAsksTheFrame)
+TEST_F(EditorView, TheEditorsRescalingWaitsForTheHostsAnswer)
+{
+  using Sizing = vst3host::PlugFrame::Sizing;
+  struct Case
+  {
+    Sizing sizing;
+    float scale;
+    int32 width, height;
+  };
+  for (const Case& c : {Case{Sizing::kFollow, 2.0f, 1600, 606}, Case{Sizing::kFollowSilently, 2.0f, 1600, 606},
+                        Case{Sizing::kContract, 2.0f, 1600, 606}, Case{Sizing::kRefuse, 1.0f, 800, 303}})
+  {
+    SCOPED_TRACE(static_cast<int>(c.sizing));
+    LoadEditorState(800, 303, 1.0f);
+    mFrame.clear();
+    mFrame.setSizing(c.sizing);
+    ASSERT_TRUE(CreateView());
+    OpenEditor().ResizeEditor(800, 303, 2.0f);
+    ASSERT_EQ(mFrame.requests().size(), 1u);
+    ExpectSize(mFrame.requests()[0], 1600, 606);
+    EXPECT_EQ(mFrame.agreed().size(), c.sizing == Sizing::kRefuse ? 0u : 1u) << "the host's window followed";
+    EXPECT_EQ(Graphics().GetDrawScale(), c.scale);
+    EXPECT_EQ(Graphics().WindowWidth(), c.width);
+    ExpectSize(Size(), c.width, c.height);
+    iplug::IStateBuffer state;
+    mPlugin->WriteEditorState(state);
+    float stored = 0.0f;
+    state.Get(stored, 8);
+    EXPECT_EQ(stored, c.scale) << "the state has the size the host agreed to";
+    mView->release();
+    mView = nullptr;
+  }
+}
+
+TEST_F(EditorView, ASizeTheHostGivesIsFittedWithinTheLimits)
 {
   ASSERT_TRUE(CreateView());
-  ExpectSize(Size(), 800, 303);
-  iplug::IStateBuffer state;
-  state.Put(std::int32_t{800});
-  state.Put(std::int32_t{303});
-  state.Put(0.5f);
-  mPlugin->ReadEditorState(state, 0);
-  ASSERT_TRUE(Attach());
-  ASSERT_EQ(mFrame.requests().size(), 1u);
-  ExpectSize(mFrame.requests()[0], 400, 151);
+  FakeGraphics& graphics = OpenEditor();
+  struct Case
+  {
+    ViewRect given;
+    int32 width, height;
+  };
+  // The larger scale at which the width or the height fills the window and the
+  // window fits, within the scale's limits.
+  for (const Case& c :
+       {Case{{0, 0, 1200, 454}, 1200, 454}, Case{{0, 0, 1000, 303}, 800, 303}, Case{{10, 20, 1610, 626}, 1600, 606},
+        Case{{0, 0, 987, 400}, 987, 373}, Case{{0, 0, 987, 374}, 987, 374}, Case{{0, 0, 5000, 5000}, 1600, 606},
+        Case{{0, 0, 100, 40}, 400, 151}})
+  {
+    ViewRect given = c.given;
+    EXPECT_EQ(mView->onSize(&given), kResultTrue);
+    EXPECT_EQ(graphics.WindowWidth(), c.width) << c.given.right;
+    EXPECT_EQ(graphics.WindowHeight(), c.height) << c.given.right;
+    EXPECT_EQ(graphics.Width(), 800) << "the layout keeps its logical size";
+    const ViewRect size = Size();
+    EXPECT_EQ(size.right - size.left, c.given.right - c.given.left) << "the view is the host's size";
+  }
+  EXPECT_EQ(graphics.GetDrawScale(), 0.5f) << "the scale stops at its limits";
+  EXPECT_TRUE(mFrame.requests().empty()) << "the host is not asked for what it gave";
+
+  for (ViewRect bad : {ViewRect{0, 0, 0, 0}, ViewRect{0, 0, 800, -3}, ViewRect{900, 0, 100, 303},
+                       ViewRect{std::numeric_limits<int32>::min(), 0, std::numeric_limits<int32>::max(), 303}})
+  {
+    EXPECT_EQ(mView->onSize(&bad), kInvalidArgument) << bad.left << " " << bad.right;
+    EXPECT_EQ(graphics.WindowWidth(), 400);
+  }
+  EXPECT_EQ(mView->onSize(nullptr), kInvalidArgument);
+}
+
+TEST_F(EditorView, AStateLoadedBetweenSizeQueryAndOpeningAsksTheFrame)
+{
+  using Sizing = vst3host::PlugFrame::Sizing;
+  // A host that refuses keeps its window: the editor fits it.
+  for (const auto& [sizing, scale] : {std::pair{Sizing::kContract, 0.5f}, std::pair{Sizing::kRefuse, 1.0f}})
+  {
+    LoadEditorState(800, 303, 1.0f);
+    mFrame.clear();
+    mFrame.setSizing(sizing);
+    ASSERT_TRUE(CreateView());
+    ExpectSize(Size(), 800, 303);
+    LoadEditorState(800, 303, 0.5f);
+    ASSERT_TRUE(Attach());
+    ASSERT_EQ(mFrame.requests().size(), 1u);
+    ExpectSize(mFrame.requests()[0], 400, 151);
+    EXPECT_EQ(Graphics().GetDrawScale(), scale);
+    ExpectSize(Size(), Graphics().WindowWidth(), Graphics().WindowHeight());
+    mView->release();
+    mView = nullptr;
+  }
 }
 
 TEST_F(EditorView, AStateLoadedIntoTheOpenEditorAsksTheFrame)

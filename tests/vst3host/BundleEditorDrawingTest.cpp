@@ -11,22 +11,6 @@ namespace
 // half size, blending).
 constexpr double kTolerance = 6.0;
 
-// The Windows build's screenshots in data/, made through this project's host with
-// these values (`vst3host screenshot` in the windows build, under wine with Xvfb):
-//   vst3host.exe screenshot MORVANTE.vst3 windows-editor-scale1.png 0=0.1 1=0.3 2=0.5 3=0.7 4=0.9 5=0.25 6=1
-//   vst3host.exe screenshot MORVANTE.vst3 windows-editor-scale2.png --scale 2 0=0.1 1=0.3 2=0.5 3=0.7 4=0.9 5=0.25 6=1
-constexpr std::array<std::pair<Vst::ParamID, Vst::ParamValue>, 7> kReferenceValues = {
-  {{0, 0.1}, {1, 0.3}, {2, 0.5}, {3, 0.7}, {4, 0.9}, {5, 0.25}, {kSwitchId, 1.0}}};
-#if defined(_WIN32)
-// The same build and renderer: the same pixels.
-constexpr int kLargestReferenceDifference = 0;
-#else
-// Another compiler's floating point on the same Mesa renderer. Measured: 0 at both
-// scales; a channel may be a rounding step or two off where filtering and
-// blending meet another driver build.
-constexpr int kLargestReferenceDifference = 2;
-#endif
-
 struct Match
 {
   int frame;
@@ -173,8 +157,8 @@ TEST_P(EditorDrawing, MatchesTheWindowsBuildsScreenshot)
   mEditor->hover(Pixels(5), Pixels(5));
   mEditor->pump(100);
   const auto screenshot = mEditor->screenshot();
-  const std::string name = Scale() == 1.0f ? "windows-editor-scale1.png" : "windows-editor-scale2.png";
-  const auto reference = ReadPng(std::string(MORVANTE_EDITOR_REFERENCES_DIR) + "/" + name);
+  const std::string name = ReferenceScreenshotPath(Scale());
+  const auto reference = ReadPng(name);
   ASSERT_TRUE(screenshot && reference) << name;
   ASSERT_EQ(screenshot->width, reference->width);
   ASSERT_EQ(screenshot->height, reference->height);

@@ -49,14 +49,15 @@ protected:
   // As automation from the host.
   void SetValue(Vst::ParamID id, Vst::ParamValue value) { mPlugin->controller()->setParamNormalized(id, value); }
 
-  // Opens the editor (closing one that is open) and lets it paint.
-  void OpenEditor()
+  // Opens the editor (closing one that is open) and lets it paint; the host's frame
+  // answers resize requests as `sizing` says.
+  void OpenEditor(PlugFrame::Sizing sizing = PlugFrame::Sizing::kFollow)
   {
     mEditor.reset();
     std::string error;
-    mEditor = EditorSession::Open(*mPlugin, &error);
+    mEditor = EditorSession::Open(*mPlugin, &error, sizing);
     ASSERT_TRUE(mEditor) << error;
-    ASSERT_TRUE(mEditor->pumpUntil([this] { return !mEditor->paints().empty(); }, 5000)) << "the editor never painted";
+    ASSERT_TRUE(mEditor->waitForFirstPaint()) << "the editor never painted";
     mEditor->pump(100);
   }
 

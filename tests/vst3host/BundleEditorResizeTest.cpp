@@ -1,12 +1,15 @@
 // Resizing the bundle's editor: the corner resizer dragged and double-clicked, the
-// host asked to follow, the scale kept over closing and reopening, and a stored
-// editor state applied on opening and to the open editor.
+// host asked first and followed, as hosts answer (at once, at once without telling
+// the view, as the interface asks, or not at all), the scale kept over closing and
+// reopening, and a stored editor state applied on opening and to the open editor.
 #include "BundleEditorFixture.h"
 
 using namespace bundle_tests;
 
 namespace
 {
+using Sizing = PlugFrame::Sizing;
+
 class EditorResize : public BundleEditorTest
 {
 protected:
@@ -29,12 +32,43 @@ protected:
     EXPECT_EQ(request.right - request.left, width);
     EXPECT_EQ(request.bottom - request.top, height);
   }
+
+  // The draw scale the plug-in stores for the open editor.
+  float StoredScale()
+  {
+    const auto state = mPlugin->componentState();
+    float scale = 0.0f;
+    if (state && state->size() >= 12)
+      std::memcpy(&scale, state->data() + 8, 4);
+    return scale;
+  }
 };
+
+// The hosts that agree to every request, each in its own way.
+class EditorResizeThroughHost : public EditorResize, public ::testing::WithParamInterface<Sizing>
+{
+};
+
+std::string SizingName(const ::testing::TestParamInfo<Sizing>& info)
+{
+  switch (info.param)
+  {
+  case Sizing::kFollow:
+    return "Follow";
+  case Sizing::kFollowSilently:
+    return "FollowSilently";
+  case Sizing::kContract:
+    return "Contract";
+  case Sizing::kRefuse:
+    break;
+  }
+  return "Refuse";
+}
 } // namespace
 
-TEST_F(EditorResize, TheCornerScalesBetweenHalfAndDoubleAndADoubleClickRestores)
+TEST_P(EditorResizeThroughHost, TheCornerScalesBetweenHalfAndDoubleAndADoubleClickRestores)
 {
-  ASSERT_NO_FATAL_FAILURE(OpenEditor());
+  ASSERT_NO_FATAL_FAILURE(OpenEditor(GetParam()));
   ExpectWindow(800, 303);
   // Pressed in the resizer at (790, 293) and dragged twice as far from the corner.
   mEditor->mouseDown(790, 293);
@@ -75,10 +109,10 @@ TEST_F(EditorResize, ClosingAndReopeningKeepsTheScale)
   EXPECT_EQ(screenshot->width, 1600);
 }
 
-TEST_F(EditorResize, AStoredEditorStateAppliesOnOpeningAndToTheOpenEditor)
+TEST_P(EditorResizeThroughHost, AStoredEditorStateAppliesOnOpeningAndToTheOpenEditor)
 {
   ASSERT_NO_FATAL_FAILURE(SetEditorState(800, 303, 2.0f));
-  ASSERT_NO_FATAL_FAILURE(OpenEditor());
+  ASSERT_NO_FATAL_FAILURE(OpenEditor(GetParam()));
   ExpectWindow(1600, 606);
 
   ASSERT_NO_FATAL_FAILURE(SetEditorState(2000, 303, 1.0f));
@@ -99,4 +133,36 @@ TEST_F(EditorResize, AStoredEditorStateAppliesOnOpeningAndToTheOpenEditor)
   const Image expected =
     Composite(Section(Resource("KNOB@2x.png"), 0, 0, 47, 47, 2), Section(Resource("BG@2x.png"), 202, 202, 47, 47, 2));
   EXPECT_LT(MeanDifference(*screenshot, 101, 101, expected), 6.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, EditorResizeThroughHost,
+                         ::testing::Values(Sizing::kFollow, Sizing::kFollowSilently, Sizing::kContract), SizingName);
+
+TEST_F(EditorResize, AHostThatRefusesKeepsTheEditorAtItsSizeWithTheHandleInReach)
+{
+  ASSERT_NO_FATAL_FAILURE(OpenEditor(Sizing::kRefuse));
+  mEditor->drag(790, 293, 790, 293, Keys::kNoKeys, 20);
+  mEditor->pump(50);
+  ExpectLastRequest(1600, 606);
+  ExpectWindow(800, 303);
+  EXPECT_EQ(StoredScale(), 1.0f) << "the state keeps the size the host agreed to";
+  // Drawn whole at its size: the corner of the background is where it was.
+  auto screenshot = mEditor->screenshot();
+  ASSERT_TRUE(screenshot);
+  EXPECT_LT(MeanDifference(*screenshot, 760, 263, Section(Resource("BG@2x.png"), 1520, 526, 20, 20, 2)), 6.0);
+
+  // The handle is where it was, and a host that agrees now follows it.
+  mEditor->frame().setSizing(Sizing::kContract);
+  mEditor->drag(790, 293, 790, 293, Keys::kNoKeys, 20);
+  mEditor->pump(50);
+  ExpectWindow(1600, 606);
+  EXPECT_EQ(StoredScale(), 2.0f);
+
+  mEditor->frame().setSizing(Sizing::kRefuse);
+  mEditor->doubleClick(1590, 596);
+  ASSERT_NO_FATAL_FAILURE(SetEditorState(800, 303, 0.5f));
+  mEditor->pump(50);
+  ExpectLastRequest(400, 151);
+  ExpectWindow(1600, 606);
+  EXPECT_EQ(StoredScale(), 2.0f);
 }

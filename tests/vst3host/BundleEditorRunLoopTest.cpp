@@ -1,7 +1,10 @@
 // The bundle's editor in a Linux host: the view opens a child of the host's X11
-// window and lives on the run loop the frame offers (the X connection's events and
-// a 16 ms redraw timer), and gives all of it back when it is closed.
+// window that speaks XEmbed, lives on the run loop the frame offers (the X
+// connection's events and a 16 ms redraw timer), and gives all of it back when it
+// is closed.
 #include "BundleEditorFixture.h"
+#include "X11Display.h"
+#include "XEmbed.h"
 
 using namespace bundle_tests;
 
@@ -24,4 +27,16 @@ TEST_F(EditorRunLoop, TheEditorRunsOnTheHostsLoopAndReleasesItOnClosing)
   EXPECT_EQ(mEditor->runLoop().timers(), 0);
   EXPECT_EQ(mEditor->runLoop().references(), 0);
   EXPECT_EQ(mEditor->frame().references(), 0);
+}
+
+TEST_F(EditorRunLoop, TheEditorsWindowAsksTheEmbedderToMapIt)
+{
+  ASSERT_NO_FATAL_FAILURE(OpenEditor());
+  Display* display = hostwindow::OpenDisplay();
+  ASSERT_NE(display, nullptr);
+  const auto info = hostwindow::ReadXEmbedInfo(display, mEditor->editorWindow());
+  XCloseDisplay(display);
+  ASSERT_TRUE(info) << "no _XEMBED_INFO";
+  EXPECT_EQ(info->version, 0u);
+  EXPECT_EQ(info->flags, hostwindow::kXEmbedMapped);
 }

@@ -13,7 +13,7 @@ constexpr const char* kPlatformTypeRefused = "the view does not support X11Embed
 #endif
 } // namespace
 
-std::unique_ptr<EditorSession> EditorSession::Open(PluginSession& plugin, std::string* error)
+std::unique_ptr<EditorSession> EditorSession::Open(PluginSession& plugin, std::string* error, PlugFrame::Sizing sizing)
 {
   const auto fail = [error](const char* reason) -> std::unique_ptr<EditorSession>
   {
@@ -22,6 +22,7 @@ std::unique_ptr<EditorSession> EditorSession::Open(PluginSession& plugin, std::s
     return nullptr;
   };
   std::unique_ptr<EditorSession> session(new EditorSession);
+  session->mFrame.setSizing(sizing);
 #if !defined(_WIN32)
   session->useEventLoop(session->mRunLoop);
   session->mFrame.offerRunLoop(&session->mRunLoop);

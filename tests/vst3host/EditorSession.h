@@ -26,8 +26,10 @@ class EditorSession final : public hostwindow::HostEditorWindow
 {
 public:
   // Null, with the reason in error, when there is no display, no view, the
-  // platform's window type is not supported or attaching fails.
-  static std::unique_ptr<EditorSession> Open(PluginSession& plugin, std::string* error);
+  // platform's window type is not supported or attaching fails. The frame answers
+  // resize requests as `sizing` says.
+  static std::unique_ptr<EditorSession> Open(PluginSession& plugin, std::string* error,
+                                             PlugFrame::Sizing sizing = PlugFrame::Sizing::kFollow);
   ~EditorSession() override;
 
   IPlugView* view() const { return mView.get(); }

@@ -2,9 +2,25 @@
 
 namespace vst3host
 {
+namespace
+{
+bool SameSize(const ViewRect& a, const ViewRect& b)
+{
+  return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
+}
+} // namespace
+
 PlugFrame::PlugFrame(ResizeParent resizeParent)
   : mResizeParent(std::move(resizeParent))
 {
+}
+
+bool PlugFrame::resizeParent(const ViewRect& size)
+{
+  if (mResizeParent && !mResizeParent(size.right - size.left, size.bottom - size.top))
+    return false;
+  mAgreed.push_back(size);
+  return true;
 }
 
 tresult PLUGIN_API PlugFrame::resizeView(IPlugView* view, ViewRect* newSize)
@@ -12,9 +28,26 @@ tresult PLUGIN_API PlugFrame::resizeView(IPlugView* view, ViewRect* newSize)
   if (view == nullptr || newSize == nullptr)
     return kInvalidArgument;
   mRequests.push_back(*newSize);
-  if (mResizeParent && !mResizeParent(newSize->right - newSize->left, newSize->bottom - newSize->top))
-    return kResultFalse;
-  return view->onSize(newSize);
+  switch (mSizing)
+  {
+  case Sizing::kFollow:
+    return resizeParent(*newSize) ? view->onSize(newSize) : kResultFalse;
+  case Sizing::kFollowSilently:
+    return resizeParent(*newSize) ? kResultOk : kResultFalse;
+  case Sizing::kContract:
+  {
+    ViewRect current{};
+    if (view->getSize(&current) != kResultTrue)
+      return kInternalError;
+    if (SameSize(current, *newSize))
+      return kResultTrue;
+    ViewRect agreed = *newSize;
+    return resizeParent(agreed) ? view->onSize(&agreed) : kResultFalse;
+  }
+  case Sizing::kRefuse:
+    break;
+  }
+  return kResultFalse;
 }
 
 tresult PLUGIN_API PlugFrame::queryInterface(const TUID iid, void** obj)

@@ -10,6 +10,12 @@
 
 namespace bundle_tests
 {
+std::string ReferenceScreenshotPath(float scale)
+{
+  return std::string(MORVANTE_EDITOR_REFERENCES_DIR) +
+         (scale == 1.0f ? "/windows-editor-scale1.png" : "/windows-editor-scale2.png");
+}
+
 std::optional<Image> ReadPng(const std::string& path)
 {
   int width = 0;

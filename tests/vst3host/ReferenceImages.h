@@ -4,12 +4,33 @@
 // screenshot regions with what they should show.
 #include "Image.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace bundle_tests
 {
 using hostwindow::Image;
+
+// The Windows build's screenshots in data/, made through this project's host with
+// these values (`vst3host screenshot` in the windows build, under wine with Xvfb):
+//   vst3host.exe screenshot MORVANTE.vst3 windows-editor-scale1.png 0=0.1 1=0.3 2=0.5 3=0.7 4=0.9 5=0.25 6=1
+//   vst3host.exe screenshot MORVANTE.vst3 windows-editor-scale2.png --scale 2 0=0.1 1=0.3 2=0.5 3=0.7 4=0.9 5=0.25 6=1
+inline constexpr std::array<std::pair<std::uint32_t, double>, 7> kReferenceValues = {
+  {{0, 0.1}, {1, 0.3}, {2, 0.5}, {3, 0.7}, {4, 0.9}, {5, 0.25}, {6, 1.0}}};
+#if defined(_WIN32)
+// The same build and renderer: the same pixels.
+inline constexpr int kLargestReferenceDifference = 0;
+#else
+// Another compiler's floating point on the same Mesa renderer. Measured: 0 at both
+// scales; a channel may be a rounding step or two off where filtering and
+// blending meet another driver build.
+inline constexpr int kLargestReferenceDifference = 2;
+#endif
+// The reference screenshot at draw scale 1 or 2.
+std::string ReferenceScreenshotPath(float scale);
 
 // Decodes a PNG as 8-bit RGBA; nothing when it cannot be read.
 std::optional<Image> ReadPng(const std::string& path);

@@ -184,7 +184,8 @@ int Screenshot(const std::shared_ptr<Vst3Module>& module, int argc, char** argv)
     for (const auto& [id, value] : values)
       session->controller()->setParamNormalized(id, value);
   auto editor = session ? EditorSession::Open(*session, &error) : nullptr;
-  const auto image = editor ? editor->screenshot() : std::nullopt;
+  // Until its first paint the window shows nothing of the editor.
+  const auto image = editor && editor->waitForFirstPaint() ? editor->screenshot() : std::nullopt;
   if (!image)
   {
     std::fprintf(stderr, "%s\n", editor ? "the editor painted nothing" : error.c_str());

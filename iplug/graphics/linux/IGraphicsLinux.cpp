@@ -59,6 +59,11 @@ struct PixelPoint
 constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask |
                             LeaveWindowMask | StructureNotifyMask;
 
+// The XEmbed protocol version spoken, and the flag that asks the embedder to map
+// the window.
+constexpr long kXEmbedVersion = 0;
+constexpr long kXEmbedMapped = 1;
+
 bool HoldsButton(unsigned int state) { return (state & (Button1Mask | Button3Mask)) != 0; }
 
 // A connection of the editor's own to the display the host shows. A server that
@@ -204,7 +209,12 @@ bool IGraphicsLinux::Window::Open(::Window parent)
   mCursor = XCreateFontCursor(mDisplay, XC_left_ptr);
   XDefineCursor(mDisplay, mHandle, mCursor);
 
-  XMapWindow(mDisplay, mHandle);
+  // The host's window is an XEmbed embedder: it reads the protocol version and
+  // the flags, and maps the window as they ask.
+  const Atom xembedInfo = XInternAtom(mDisplay, "_XEMBED_INFO", False);
+  const long info[2] = {kXEmbedVersion, kXEmbedMapped};
+  XChangeProperty(mDisplay, mHandle, xembedInfo, xembedInfo, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(info), 2);
   XSync(mDisplay, False);
   return mGL.Create(mDisplay, mVisual, mHandle) && mGL.MakeCurrent();
 }

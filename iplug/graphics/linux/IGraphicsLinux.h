@@ -11,7 +11,8 @@
 namespace iplug
 {
 // The editor on Linux: a child X11 window of the host's window (the VST3 platform
-// type "X11EmbedWindowID": the parent is an X window id), on a display connection
+// type "X11EmbedWindowID": the parent is an X window id of an XEmbed embedder,
+// which maps the window as its _XEMBED_INFO asks), on a display connection
 // of its own, with a GLX OpenGL 2 context the drawing back end draws into. X
 // events and redraw ticks arrive through the host's run loop, which the delegate
 // offers (IHostRunLoopProvider): a handler for the connection's file descriptor
