@@ -195,6 +195,13 @@ int Screenshot(const std::shared_ptr<Vst3Module>& module, int argc, char** argv)
     for (const auto& [id, value] : values)
       session->controller()->setParamNormalized(id, value);
   auto editor = session ? EditorSession::Open(*session, &error) : nullptr;
+  // The first paint after the window is shown, as the editor tests wait for it:
+  // a window read before the server shows it reads black.
+  if (editor)
+  {
+    editor->pumpUntil([&editor] { return !editor->paints().empty(); }, 5000);
+    editor->pump(100);
+  }
   const auto image = editor ? editor->screenshot() : std::nullopt;
   if (!image)
   {
