@@ -373,7 +373,7 @@ void IGraphics::OnTick()
   {
     if (control.IsDirty())
     {
-      region = region.Union(control.GetRECT());
+      region = region.Union(control.GetDrawnRECT());
       control.ClearDirty();
     }
   };
@@ -413,7 +413,7 @@ void IGraphics::DrawControls(const IRECT& region)
 {
   auto draw = [this, &region](IControl& control)
   {
-    if (!control.IsHidden() && control.GetRECT().Intersects(region))
+    if (!control.IsHidden() && control.GetDrawnRECT().Intersects(region))
       control.Draw(*this);
   };
   for (const auto& control : mControls)
