@@ -19,6 +19,11 @@ std::optional<Image> ReadPng(const std::string& path);
 // double-scale image at half size shows it.
 Image Section(const Image& source, int x, int y, int width, int height, int reduction);
 
+// `source` made `factor` times smaller, width x height pixels from its top-left
+// corner: each pixel the mean of the factor x factor square of source pixels it
+// covers, parts of pixels weighted by their area.
+Image AreaReduced(const Image& source, double factor, int width, int height);
+
 // `over` drawn with its alpha over the opaque `under`, both of one size.
 Image Composite(const Image& over, const Image& under);
 
