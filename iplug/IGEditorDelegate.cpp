@@ -142,9 +142,9 @@ int IGEditorDelegate::ReadEditorState(const IStateBuffer& buffer, int position)
   position = buffer.Get(width, position);
   position = buffer.Get(height, position);
   position = buffer.Get(scale, position);
-  // A scale that is no positive finite number would reach the drawing; it counts as
-  // missing.
-  if (!(std::isfinite(scale) && scale > 0.0f))
+  // A scale that is no number counts as missing. Any other is kept as stored:
+  // applying it limits it to the editor's scales.
+  if (std::isnan(scale))
     scale = 0.0f;
 
   const EditorState loaded{width, height, scale};

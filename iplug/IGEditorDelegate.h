@@ -72,10 +72,11 @@ public:
   // Width and height (int32) and scale (float32) of the open editor, else the
   // remembered ones. Any thread.
   void WriteEditorState(IStateBuffer& buffer) const;
-  // Reads width, height and scale at `position` (missing values read as 0) and
-  // answers the position after them, or -1. A closed editor remembers them; an open
-  // one is resized to them when none is 0: at once on its own thread, from its next
-  // tick when the state is loaded on another (the window belongs to its thread).
+  // Reads width, height and scale at `position` (missing values, and a scale that
+  // is no number, read as 0) and answers the position after them, or -1. A closed
+  // editor remembers them as read; an open one is resized to them when none is 0
+  // (ResizeEditor limits them): at once on its own thread, from its next tick when
+  // the state is loaded on another (the window belongs to its thread).
   int ReadEditorState(const IStateBuffer& buffer, int position);
 
   struct EditorState

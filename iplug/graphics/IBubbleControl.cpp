@@ -23,9 +23,17 @@ void IBubbleControl::Draw(IGraphics& g)
     return;
   const float opacity = GetOpacity();
   g.FillRoundRect(mFillColor, mRECT, kRoundness, opacity);
-  g.DrawRoundRect(mOutlineColor, mRECT, kRoundness, 1.0f, opacity);
+  g.DrawRoundRect(mOutlineColor, mRECT, kRoundness, kOutlineThickness, opacity);
   g.DrawText(mStyle, mText.c_str(),
              mRECT.GetPadded(kHorizontalPadding, kVerticalPadding, -kHorizontalPadding, -kVerticalPadding), opacity);
+}
+
+IRECT IBubbleControl::GetDrawnRECT() const
+{
+  if (mRECT.Empty())
+    return mRECT;
+  const float half = 0.5f * kOutlineThickness;
+  return mRECT.GetPadded(-half, -half, half, half);
 }
 
 void IBubbleControl::ShowBubble(IControl* caller, float x, float y, const char* str, EDirection direction,

@@ -26,6 +26,7 @@ public:
   static constexpr double kRecheckPeriodMs = 200.0;
   static constexpr float kMaxOpacity = 0.95f;
   static constexpr float kRoundness = 5.0f;
+  static constexpr float kOutlineThickness = 1.0f;
   static constexpr float kHorizontalPadding = 15.0f;
   static constexpr float kVerticalPadding = 10.0f;
 
@@ -33,6 +34,8 @@ public:
                           const IColor& outlineColor = COLOR_BLACK);
 
   void Draw(IGraphics& g) override;
+  // The outline is centred on the bubble's edge: its outer half lies beyond it.
+  IRECT GetDrawnRECT() const override;
   // Shows `str` for `caller`, anchored at (x, y): centred on x with its bottom on y
   // for vertical placement, below the caller when it would leave the editor's top.
   void ShowBubble(IControl* caller, float x, float y, const char* str, EDirection direction,

@@ -53,7 +53,7 @@ const IParam* IControl::GetParam() const { return mDelegate ? mDelegate->ParamAt
 void IControl::SetRECT(const IRECT& bounds)
 {
   if (mGraphics)
-    mGraphics->InvalidateRegion(mRECT);
+    mGraphics->InvalidateRegion(GetDrawnRECT());
   mRECT = bounds;
   mDirty = true;
 }

@@ -73,6 +73,9 @@ public:
   const IParam* GetParam() const;
 
   const IRECT& GetRECT() const { return mRECT; }
+  // What the control's drawing reaches: its bounds, and more for a control that
+  // draws beyond them. Redrawing the control repaints this area.
+  virtual IRECT GetDrawnRECT() const { return mRECT; }
   // Moves the control; the area it left is redrawn too.
   void SetRECT(const IRECT& bounds);
 

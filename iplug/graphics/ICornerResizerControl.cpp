@@ -6,11 +6,12 @@
 
 namespace iplug
 {
-ICornerResizerControl::ICornerResizerControl(const IRECT& graphicsBounds, float size, const IColor& color,
-                                             const IColor& mouseOverColor, const IColor& dragColor, EResizeMode mode)
+ICornerResizerControl::ICornerResizerControl(const IRECT& graphicsBounds, const IRECT& initialGraphicsBounds,
+                                             float size, const IColor& color, const IColor& mouseOverColor,
+                                             const IColor& dragColor, EResizeMode mode)
   : IControl({graphicsBounds.R - size + 1.0f, graphicsBounds.B - size + 1.0f, graphicsBounds.R - 1.0f,
               graphicsBounds.B - 1.0f})
-  , mInitialGraphicsBounds(graphicsBounds)
+  , mInitialGraphicsBounds(initialGraphicsBounds)
   , mSize(size)
   , mColor(color)
   , mMouseOverColor(mouseOverColor)

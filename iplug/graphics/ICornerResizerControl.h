@@ -10,8 +10,11 @@ namespace iplug
 class ICornerResizerControl : public IControl
 {
 public:
-  ICornerResizerControl(const IRECT& graphicsBounds, float size, const IColor& color, const IColor& mouseOverColor,
-                        const IColor& dragColor, EResizeMode mode);
+  // Placed in the corner of graphicsBounds, the editor's logical bounds now; a
+  // double-click and the drag restore and scale initialGraphicsBounds, those the
+  // editor was made with, whatever size it was given since.
+  ICornerResizerControl(const IRECT& graphicsBounds, const IRECT& initialGraphicsBounds, float size,
+                        const IColor& color, const IColor& mouseOverColor, const IColor& dragColor, EResizeMode mode);
 
   void Draw(IGraphics& g) override;
   void OnMouseDown(float x, float y, const IMouseMod& mod) override;

@@ -47,6 +47,8 @@ bool ReadFile(const std::filesystem::path& path, std::vector<unsigned char>& byt
 
 IGraphics::IGraphics(IGEditorDelegate& delegate, int width, int height, int fps, float scale)
   : mDelegate(delegate)
+  , mInitialWidth(width)
+  , mInitialHeight(height)
   , mWidth(width)
   , mHeight(height)
   , mFPS(fps)
@@ -100,7 +102,8 @@ bool IGraphics::AddCornerResizer(EResizeMode mode, bool /*layoutOnResize*/, cons
   // Re-layout on resize is not supported: the layout runs once per opening.
   if (mCornerResizer)
     return false;
-  mCornerResizer = std::make_unique<ICornerResizerControl>(GetBounds(), size, color, mouseOverColor, dragColor, mode);
+  mCornerResizer = std::make_unique<ICornerResizerControl>(GetBounds(), GetInitialBounds(), size, color, mouseOverColor,
+                                                           dragColor, mode);
   mCornerResizer->SetAttachment(mDelegate, *this, kNoTag, "");
   mCornerResizer->OnInit();
   mCornerResizer->OnAttached();
@@ -370,7 +373,7 @@ void IGraphics::OnTick()
   {
     if (control.IsDirty())
     {
-      region = region.Union(control.GetRECT());
+      region = region.Union(control.GetDrawnRECT());
       control.ClearDirty();
     }
   };
@@ -410,7 +413,7 @@ void IGraphics::DrawControls(const IRECT& region)
 {
   auto draw = [this, &region](IControl& control)
   {
-    if (!control.IsHidden() && control.GetRECT().Intersects(region))
+    if (!control.IsHidden() && control.GetDrawnRECT().Intersects(region))
       control.Draw(*this);
   };
   for (const auto& control : mControls)
@@ -471,7 +474,7 @@ void IGraphics::ResizeEditor(int width, int height, float scale, bool resizeWind
     height = std::clamp(height, limits.mMinHeight, limits.mMaxHeight);
   }
   // A scale that is no number would reach the window size; it keeps the current one.
-  if (!std::isfinite(scale))
+  if (std::isnan(scale))
     scale = GetDrawScale();
   scale = std::clamp(scale, kMinScaleFactor * mInitialScale, kMaxScaleFactor * mInitialScale);
   if (width == Width() && height == Height() && scale == GetDrawScale())

@@ -151,6 +151,11 @@ public:
   int Width() const { return mWidth.load(std::memory_order_relaxed); }
   int Height() const { return mHeight.load(std::memory_order_relaxed); }
   IRECT GetBounds() const { return {0.0f, 0.0f, static_cast<float>(Width()), static_cast<float>(Height())}; }
+  // The logical bounds the editor was made with, whatever size it was given since.
+  IRECT GetInitialBounds() const
+  {
+    return {0.0f, 0.0f, static_cast<float>(mInitialWidth), static_cast<float>(mInitialHeight)};
+  }
   int FPS() const { return mFPS; }
   float GetDrawScale() const { return mDrawScale.load(std::memory_order_relaxed); }
   float GetScreenScale() const { return mScreenScale; }
@@ -237,6 +242,8 @@ private:
 
   IGEditorDelegate& mDelegate;
   IHostView* mHostView = nullptr;
+  int mInitialWidth;
+  int mInitialHeight;
   std::atomic<int> mWidth;
   std::atomic<int> mHeight;
   int mFPS;

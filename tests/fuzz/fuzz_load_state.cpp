@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(editor.mWidth == (size >= 4 ? ReadAt<std::int32_t>(data, 0) : 0));
   FUZZ_CHECK(editor.mHeight == (size >= 8 ? ReadAt<std::int32_t>(data, 4) : 0));
   const float storedScale = size >= 12 ? ReadAt<float>(data, 8) : 0.0f;
-  FUZZ_CHECK(editor.mScale == (std::isfinite(storedScale) && storedScale > 0.0f ? storedScale : 0.0f));
+  FUZZ_CHECK(SameBits(editor.mScale, std::isnan(storedScale) ? 0.0f : storedScale));
 
   iplug::IStateBuffer saved;
   FUZZ_CHECK(plugin->SaveState(saved));

@@ -48,7 +48,8 @@ TEST_F(DirtyRegion, AKnobDragRepaintsOnlyTheKnobAndTheBubble)
   IRECT region;
   ASSERT_TRUE(g().IsDirty(region));
   const IRECT knob(510, 101, 557, 148);
-  const IRECT bubble(493.5f, 61.0f, 573.5f, 101.0f);
+  // The bubble's bounds and the outer half of its 1-pixel outline.
+  const IRECT bubble(493.0f, 60.5f, 574.0f, 101.5f);
   EXPECT_EQ(region, knob.Union(bubble));
   g().Draw();
   EXPECT_EQ(g().mRegions, std::vector<IRECT>{knob.Union(bubble)});
@@ -72,7 +73,8 @@ TEST_F(DirtyRegion, AHiddenBubbleLeavesItsAreaRepainted)
   session.TickAt(1400.0);
   IRECT region;
   ASSERT_TRUE(g().IsDirty(region));
-  EXPECT_EQ(region, IRECT(493.5f, 61.0f, 573.5f, 101.0f));
+  // Its bounds (493.5, 61, 573.5, 101) and the outer half of its outline.
+  EXPECT_EQ(region, IRECT(493.0f, 60.5f, 574.0f, 101.5f));
   g().Draw();
   EXPECT_TRUE(g().mTexts.empty());
 }

@@ -1,4 +1,5 @@
 #include "EditorSession.h"
+#include "EditorStateBlock.h"
 #include "ICornerResizerControl.h"
 
 #include <gtest/gtest.h>
@@ -156,4 +157,40 @@ TEST_F(Resizer, TheWindowIsTheLogicalSizeTimesDrawAndScreenScaleTruncated)
   // A scale that is no number keeps the current one.
   g().ResizeEditor(800, 303, std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(g().GetDrawScale(), 0.5f);
+}
+
+// A stored width applied before the layout ran places the handle in that editor's
+// corner, but what the handle restores and scales is the size the editor was made
+// with: a double-click gives back 800 x 303 at scale 1, a drag scales 800 x 303.
+TEST(ResizerAfterAStoredSize, RestoresAndScalesTheInitialSize)
+{
+  const struct
+  {
+    bool doubleClick;
+    float toX, toY, scale;
+  } cases[] = {{true, 0.0f, 0.0f, 1.0f}, {false, 1600.0f, 293.0f, 1.0f}, {false, 3180.0f, 586.0f, 2.0f}};
+  for (const auto& c : cases)
+  {
+    RecordingEditorDelegate delegate;
+    delegate.ReadEditorState(EditorStateBlock(2000, 303, 1.0f), 0);
+    delegate.OpenEditor(nullptr);
+    FakeGraphics& g = delegate.UI();
+    ASSERT_EQ(g.Width(), 1600);
+    EXPECT_EQ(g.GetCornerResizer()->GetRECT(), IRECT(1581, 284, 1599, 302));
+    EXPECT_EQ(g.GetCornerResizer()->GetInitialBounds(), IRECT(0, 0, 800, 303));
+    const IMouseMod left = EditorSession::Left();
+    g.OnMouseDown(1590.0f, 293.0f, left);
+    if (c.doubleClick)
+    {
+      g.OnMouseUp(1590.0f, 293.0f, left);
+      g.OnMouseDblClick(1590.0f, 293.0f, left);
+    }
+    else
+      g.OnMouseDrag(c.toX, c.toY, 0.0f, 0.0f, left);
+    g.OnMouseUp(1590.0f, 293.0f, left);
+    EXPECT_EQ(g.Width(), 800) << c.toX;
+    EXPECT_EQ(g.Height(), 303) << c.toX;
+    EXPECT_EQ(g.GetDrawScale(), c.scale) << c.toX;
+    EXPECT_EQ(g.WindowWidth(), static_cast<int>(800 * c.scale)) << c.toX;
+  }
 }

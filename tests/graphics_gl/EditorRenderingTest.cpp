@@ -112,14 +112,14 @@ RGBA Over(const Premultiplied& top, const Premultiplied& bottom)
   return RGBA{channel(top.r, bottom.r), channel(top.g, bottom.g), channel(top.b, bottom.b), 255};
 }
 
-class EditorRenderingTest : public testing::TestWithParam<int>
+class EditorRenderingTest : public testing::TestWithParam<float>
 {
 protected:
   void SetUp() override
   {
     mPlugin = MakeInitializedPlugin();
     mGraphics = std::make_unique<TestGraphics>(*mPlugin);
-    mGraphics->ResizeEditor(800, 303, static_cast<float>(GetParam()), false);
+    mGraphics->ResizeEditor(800, 303, GetParam(), false);
     ASSERT_NE(mGraphics->OpenWindow(nullptr), nullptr) << mGraphics->mError;
   }
 
@@ -132,7 +132,7 @@ protected:
 // as the images composite.
 TEST_P(EditorRenderingTest, DrawsTheLayoutAsTheImagesComposite)
 {
-  const int ratio = GetParam();
+  const int ratio = static_cast<int>(GetParam());
   mGraphics->UpdateParamControls(0, 0.5);
   mGraphics->UpdateParamControls(6, 1.0);
   mGraphics->Draw(mGraphics->GetBounds());
@@ -176,7 +176,7 @@ TEST_P(EditorRenderingTest, DrawsTheLayoutAsTheImagesComposite)
 // The value bubble: a white rounded rectangle with the value's text in it.
 TEST_P(EditorRenderingTest, ValueBubbleShowsItsTextOnWhite)
 {
-  const int ratio = GetParam();
+  const int ratio = static_cast<int>(GetParam());
   double now = 0.0;
   mGraphics->SetClock([&now] { return now; });
   IControl* knob = mGraphics->GetControl(6); // Volume
@@ -202,7 +202,48 @@ TEST_P(EditorRenderingTest, ValueBubbleShowsItsTextOnWhite)
   EXPECT_GT(dark, 20 * ratio * ratio) << "the text's ink";
 }
 
-INSTANTIATE_TEST_SUITE_P(DrawScales, EditorRenderingTest, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(DrawScales, EditorRenderingTest, testing::Values(1.0f, 2.0f));
+
+class EditorRepaintTest : public EditorRenderingTest
+{
+};
+
+// Repainting only what changed leaves the window as a whole repaint draws it: once
+// the bubble above the Volume knob has faded, nothing of it is left, its outline's
+// outer half beyond its bounds included. That half lies in the knob's top row,
+// which a change of the knob repaints with the bubble.
+TEST_P(EditorRepaintTest, AFadedBubbleLeavesWhatAWholeRepaintDraws)
+{
+  double now = 0.0;
+  mGraphics->SetClock([&now] { return now; });
+  mGraphics->OnTick();
+  mGraphics->Draw();
+  IControl& knob = *mGraphics->GetControl(6);
+  knob.SetValueFromUserInput(0.6); // shows the bubble
+  const IRECT bubble = mGraphics->GetBubbleControl(0)->GetRECT();
+  ASSERT_EQ(bubble.B, 101.0f);
+  for (now = 16.0; now <= 2000.0; now += 16.0)
+  {
+    if (now == 400.0)
+      knob.SetValueFromUserInput(0.7); // while the bubble is fully shown
+    mGraphics->OnTick();
+    mGraphics->Draw();
+  }
+  ASSERT_EQ(mGraphics->GetBubbleControl(0)->GetState(), IBubbleControl::EState::Hidden);
+  const Pixels repainted = mGraphics->Screenshot();
+  mGraphics->Draw(mGraphics->GetBounds());
+  const Pixels whole = mGraphics->Screenshot();
+
+  int mismatches = 0;
+  for (int y = 0; y < whole.height; ++y)
+    for (int x = 0; x < whole.width; ++x)
+      if (!ColorNear(repainted.At(x, y), whole.At(x, y), 0) && ++mismatches < 5)
+        ADD_FAILURE() << "at " << x << ", " << y << ": " << repainted.At(x, y) << " is not " << whole.At(x, y);
+  EXPECT_EQ(mismatches, 0) << "around the bubble at " << bubble.L << ", " << bubble.T << ", " << bubble.R << ", "
+                           << bubble.B;
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawScales, EditorRepaintTest, testing::Values(0.5f, 0.75f, 1.0f, 1.5f, 2.0f));
 
 TEST(IGraphicsNanoVG, WithoutAContextItDrawsAndLoadsNothing)
 {

@@ -57,17 +57,105 @@ TEST_P(ImageSectionTest, SectionLandsOnItsPixelsWithItsColours)
 
 INSTANTIATE_TEST_SUITE_P(PixelRatios, ImageSectionTest, testing::Values(1.0f, 2.0f));
 
-// Between two pixel ratios a frame's edge pixels sample between texels: the
-// neighbouring frames of a strip must not show through.
-TEST_F(RenderFixture, FrameOfAStripKeepsItsNeighboursOutAtFractionalRatios)
+class StripFrameTest : public RenderFixture, public testing::WithParamInterface<float>
 {
-  const auto id = mRenderer->CreateImage(Quadrants(8, {kRed, kGreen, kBlue, kWhite}));
-  BeginFrame(1.5f);
-  mRenderer->DrawImage(id, 0.0f, 8.0f, 2.0f, GLRect{2.0f, 2.0f, 6.0f, 6.0f}, 1.0f); // bottom-left: blue
+};
+
+// Between two pixel ratios a frame's edge pixels sample between texels, and below
+// half size the reduced copy is drawn: the neighbouring frames of a strip must not
+// show through, frames of an odd logical size included.
+TEST_P(StripFrameTest, FrameKeepsItsNeighboursOut)
+{
+  const float ratio = GetParam();
+  const auto id = mRenderer->CreateImage(Quadrants(6, {kRed, kGreen, kBlue, kWhite}), 2);
+  BeginFrame(ratio);
+  mRenderer->DrawImage(id, 0.0f, 6.0f, 2.0f, GLRect{2.0f, 2.0f, 5.0f, 5.0f}, 1.0f); // bottom-left: blue
   const Pixels pixels = EndFrame();
-  for (int y = 3; y < 9; ++y)
-    for (int x = 3; x < 9; ++x)
+  // The pixels whose centres lie inside the frame.
+  const int first = static_cast<int>(std::floor(2.0f * ratio - 0.5f)) + 1;
+  const int end = static_cast<int>(std::ceil(5.0f * ratio - 0.5f));
+  ASSERT_LT(first, end);
+  for (int y = first; y < end; ++y)
+    for (int x = first; x < end; ++x)
       ASSERT_TRUE(ColorNear(pixels.At(x, y), kBlue, 0)) << "at " << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelRatios, StripFrameTest, testing::Values(1.5f, 0.75f, 0.7f, 0.5f));
+
+// A double-scale image of pixels of every colour and opacity.
+DecodedImage Noise(int width, int height)
+{
+  DecodedImage image;
+  image.width = width;
+  image.height = height;
+  std::uint32_t state = 12345;
+  for (int i = 0; i < width * height * 4; ++i)
+  {
+    state = state * 1664525u + 1013904223u;
+    image.rgba.push_back(static_cast<std::uint8_t>(state >> 24));
+  }
+  return image;
+}
+
+// Drawn at a quarter of its pixels (draw scale 0.5), each window pixel shows the
+// mean of the 4 × 4 image pixels it covers: none is left out.
+TEST_F(RenderFixture, AtAQuarterEachPixelShowsTheMeanOfItsBlock)
+{
+  const DecodedImage image = Noise(64, 64);
+  const auto id = mRenderer->CreateImage(image, 2);
+  BeginFrame(0.5f);
+  mRenderer->DrawImage(id, 0.0f, 0.0f, 2.0f, GLRect{0.0f, 0.0f, 32.0f, 32.0f}, 1.0f);
+  const Pixels pixels = EndFrame();
+  int mismatches = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+    {
+      // Premultiplied over the black window.
+      double sum[3] = {0, 0, 0};
+      for (int dy = 0; dy < 4; ++dy)
+        for (int dx = 0; dx < 4; ++dx)
+        {
+          const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(4 * y + dy) * 64 + 4 * x + dx) * 4];
+          for (int c = 0; c < 3; ++c)
+            sum[c] += p[c] * p[3] / 255.0 / 16.0;
+        }
+      const RGBA expected{static_cast<int>(std::lround(sum[0])), static_cast<int>(std::lround(sum[1])),
+                          static_cast<int>(std::lround(sum[2])), 255};
+      if (!ColorNear(pixels.At(x, y), expected, 2) && ++mismatches < 5)
+        ADD_FAILURE() << "at " << x << ", " << y << ": " << pixels.At(x, y) << " is not " << expected;
+    }
+  EXPECT_EQ(mismatches, 0);
+}
+
+// One-pixel lines of a double-scale image at every offset, drawn at draw scale
+// 0.75: each keeps the ink it covers (three eighths of a window pixel's width).
+TEST_F(RenderFixture, AtThreeQuartersNoThinLineDropsOut)
+{
+  constexpr int kLines = 8, kSpacing = 17;
+  DecodedImage image;
+  image.width = kLines * kSpacing;
+  image.height = 8;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+    {
+      const std::uint8_t value = x % kSpacing == x / kSpacing ? 255 : 0;
+      image.rgba.insert(image.rgba.end(), {value, value, value, 255});
+    }
+  const auto id = mRenderer->CreateImage(image, 2);
+  constexpr float kRatio = 0.75f;
+  BeginFrame(kRatio);
+  mRenderer->DrawImage(id, 0.0f, 0.0f, 2.0f, GLRect{0.0f, 0.0f, image.width / 2.0f, 4.0f}, 1.0f);
+  const Pixels pixels = EndFrame();
+  const double ink = 255.0 * kRatio / 2.0;
+  for (int line = 0; line < kLines; ++line)
+  {
+    const int centre = static_cast<int>((line * kSpacing + line + 0.5) / 2.0 * kRatio);
+    double sum = 0.0;
+    for (int x = centre - 2; x <= centre + 2; ++x)
+      sum += pixels.At(x, 1).r;
+    EXPECT_GT(sum, 0.6 * ink) << "the line at image column " << line * kSpacing + line;
+    EXPECT_LT(sum, 1.4 * ink) << "the line at image column " << line * kSpacing + line;
+  }
 }
 
 struct BlendCase

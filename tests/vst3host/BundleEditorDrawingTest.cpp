@@ -1,7 +1,14 @@
 // What the bundle's editor draws, read back from its window at draw scales 1 and 2:
 // the background, the frames of the knobs and the switch for their values, the
-// corner resizer's triangle, and the whole editor as the Windows build draws it.
+// corner resizer's triangle; and at 0.5, 0.75, 1 and 2 the whole editor as the
+// Windows build draws it, its labels at 0.5 and 0.75 as legible as the pixels
+// allow.
 #include "BundleEditorFixture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
 
 using namespace bundle_tests;
 
@@ -147,26 +154,86 @@ TEST_P(EditorDrawing, DrawsTheResizersTriangleInTheCorner)
   EXPECT_FALSE(dark(*idle, x, y));
 }
 
-TEST_P(EditorDrawing, MatchesTheWindowsBuildsScreenshot)
+std::string ScaleName(const ::testing::TestParamInfo<float>& info)
 {
-  for (const auto& [id, value] : kReferenceValues)
-    SetValue(id, value);
-  ASSERT_NO_FATAL_FAILURE(OpenAtScale());
-  // The pointer over no control, as when the references were made (a hovered
-  // resizer darkens).
-  mEditor->hover(Pixels(5), Pixels(5));
-  mEditor->pump(100);
-  const auto screenshot = mEditor->screenshot();
-  const std::string name = ReferenceScreenshotPath(Scale());
-  const auto reference = ReadPng(name);
-  ASSERT_TRUE(screenshot && reference) << name;
+  std::string name = "Scale" + std::to_string(info.param);
+  name.erase(name.find_last_not_of('0') + 1);
+  if (name.back() == '.')
+    name.pop_back();
+  std::replace(name.begin(), name.end(), '.', '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, EditorDrawing, ::testing::Values(1.0f, 2.0f), ScaleName);
+
+// The whole editor with the reference values, the pointer over no control.
+class EditorScreenshot : public EditorDrawing
+{
+protected:
+  std::optional<Image> ScreenshotWithReferenceValues()
+  {
+    for (const auto& [id, value] : kReferenceValues)
+      SetValue(id, value);
+    OpenAtScale();
+    if (HasFatalFailure())
+      return std::nullopt;
+    // As when the references were made (a hovered resizer darkens).
+    mEditor->hover(Pixels(5), Pixels(5));
+    mEditor->pump(100);
+    return mEditor->screenshot();
+  }
+
+  static std::optional<Image> Reference(float scale) { return ReadPng(ReferenceScreenshotPath(scale)); }
+};
+
+TEST_P(EditorScreenshot, MatchesTheWindowsBuildsScreenshot)
+{
+  const auto screenshot = ScreenshotWithReferenceValues();
+  const auto reference = Reference(Scale());
+  ASSERT_TRUE(screenshot && reference) << Scale();
   ASSERT_EQ(screenshot->width, reference->width);
   ASSERT_EQ(screenshot->height, reference->height);
   const Difference difference = CompareRegion(*screenshot, 0, 0, *reference);
-  EXPECT_LE(difference.largest, kLargestReferenceDifference) << name << ", mean difference " << difference.mean;
+  EXPECT_LE(difference.largest, kLargestReferenceDifference) << Scale() << ", mean difference " << difference.mean;
   RecordProperty("largest_difference", difference.largest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, EditorDrawing, ::testing::Values(1.0f, 2.0f),
-                         [](const ::testing::TestParamInfo<float>& info)
-                         { return info.param == 1.0f ? std::string("Scale1") : std::string("Scale2"); });
+INSTANTIATE_TEST_SUITE_P(Scales, EditorScreenshot, ::testing::Values(0.5f, 0.75f, 1.0f, 2.0f), ScaleName);
+
+// Below half size the editor's labels, a few pixels high, read as the double-size
+// editor does reduced with the area of every pixel counted: sampling the images
+// at points instead drops strokes ("GAIN" reads "CAIN", "HPF" "HPP").
+class EditorLegibility : public EditorScreenshot
+{
+};
+
+TEST_P(EditorLegibility, LabelsReadAsTheDoubleSizeEditorReduced)
+{
+  const auto screenshot = ScreenshotWithReferenceValues();
+  const auto large = Reference(2.0f);
+  ASSERT_TRUE(screenshot && large);
+  const Image expected = AreaReduced(*large, 2.0 / Scale(), screenshot->width, screenshot->height);
+  // Logical bounds of the title, the section headings, the knobs' labels and the
+  // switch's.
+  const struct
+  {
+    const char* name;
+    int left, top, right, bottom;
+  } labels[] = {{"title", 60, 15, 300, 50},
+                {"headings", 120, 78, 700, 92},
+                {"knob labels", 100, 158, 570, 176},
+                {"switch labels", 610, 135, 700, 215}};
+  for (const auto& label : labels)
+  {
+    const int x = Pixels(label.left), y = Pixels(label.top);
+    const Difference difference =
+      CompareRegion(*screenshot, x, y, Section(expected, x, y, Pixels(label.right) - x, Pixels(label.bottom) - y, 1));
+    // Measured (Mesa llvmpipe): largest 2 at 0.5 and 37 at 0.75, means below 1.7.
+    // Sampling the double-scale images at points gives 59 to 89 in all but the
+    // headings at 0.75 (41), means up to 4.3.
+    EXPECT_LE(difference.largest, 48) << label.name;
+    EXPECT_LE(difference.mean, 2.0) << label.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, EditorLegibility, ::testing::Values(0.5f, 0.75f), ScaleName);

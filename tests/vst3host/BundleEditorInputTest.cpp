@@ -202,6 +202,34 @@ TEST_F(EditorInput, TheValueBubbleShowsAboveTheKnobAndFadesAway)
   EXPECT_LT(MeanDifference(*gone, left, top, Section(*before, left, top, right - left, bottom - top, 1)), 1.0);
 }
 
+// The bubble's outline is centred on its edge, so its outer half lies beyond the
+// bubble: in the knob's top row, which every change of the knob repaints under the
+// shown bubble. Its fading repaints all it drew, so that nothing of it is left
+// (a screenshot cannot show that: reading the window repaints all of it).
+TEST_F(EditorInput, AFadingBubbleRepaintsItsOutlineToo)
+{
+  const Point volume = KnobCentre(kVolumeKnob);
+  mEditor->mouseDown(volume.x, volume.y);
+  mEditor->mouseMoveBy(0, -10);
+  mEditor->pump(300);
+  mEditor->mouseMoveBy(0, -10);
+  mEditor->mouseUp();
+  mEditor->pump(100);
+  mEditor->clearPaints();
+  mEditor->pump(2500);
+  // The bubble's own repaints, not a late one of the knob below it.
+  std::optional<Rect> faded;
+  for (const Rect& paint : mEditor->paints())
+    if (paint.bottom < kKnobTop + kKnobSize)
+      faded = faded ? Rect{std::min(faded->left, paint.left), std::min(faded->top, paint.top),
+                           std::max(faded->right, paint.right), std::max(faded->bottom, paint.bottom)}
+                    : paint;
+  ASSERT_TRUE(faded) << "the bubble never faded";
+  // The bubble (493.5, 61)-(573.5, 101) and half of its 1-pixel outline around it.
+  EXPECT_EQ(*faded, (Rect{493, 60, 574, 102}))
+    << faded->left << ", " << faded->top << ", " << faded->right << ", " << faded->bottom;
+}
+
 TEST_F(EditorInput, AnIdleEditorPaintsNothingAndADragOnlyTheKnobAndTheBubble)
 {
   mEditor->pump(500);

@@ -166,3 +166,29 @@ TEST_F(EditorResize, AHostThatRefusesKeepsTheEditorAtItsSizeWithTheHandleInReach
   ExpectWindow(1600, 606);
   EXPECT_EQ(StoredScale(), 2.0f);
 }
+
+// A stored width opens the editor 1600 wide; the handle in that corner still
+// restores and scales the editor's own 800 x 303.
+TEST_F(EditorResize, AfterAStoredWidthTheCornerRestoresTheInitialSize)
+{
+  ASSERT_NO_FATAL_FAILURE(SetEditorState(2000, 303, 1.0f));
+  ASSERT_NO_FATAL_FAILURE(OpenEditor());
+  ExpectWindow(1600, 303);
+  mEditor->doubleClick(1590, 293);
+  mEditor->pump(50);
+  ExpectWindow(800, 303);
+  ExpectLastRequest(800, 303);
+
+  mEditor.reset();
+  ASSERT_NO_FATAL_FAILURE(SetEditorState(2000, 303, 1.0f));
+  ASSERT_NO_FATAL_FAILURE(OpenEditor());
+  ExpectWindow(1600, 303);
+  // Further right only: the vertical ratio, 1, is the smaller.
+  mEditor->drag(1590, 293, 5, 0, Keys::kNoKeys, 5);
+  mEditor->pump(50);
+  ExpectWindow(800, 303);
+  ExpectLastRequest(800, 303);
+  const auto screenshot = mEditor->screenshot();
+  ASSERT_TRUE(screenshot);
+  EXPECT_LT(MeanDifference(*screenshot, 0, 0, Section(Resource("BG@2x.png"), 0, 0, 800, 100, 2)), 6.0);
+}

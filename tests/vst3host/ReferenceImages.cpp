@@ -6,14 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace bundle_tests
 {
 std::string ReferenceScreenshotPath(float scale)
 {
-  return std::string(MORVANTE_EDITOR_REFERENCES_DIR) +
-         (scale == 1.0f ? "/windows-editor-scale1.png" : "/windows-editor-scale2.png");
+  char name[48];
+  std::snprintf(name, sizeof name, "/windows-editor-scale%g.png", scale);
+  return std::string(MORVANTE_EDITOR_REFERENCES_DIR) + name;
 }
 
 std::optional<Image> ReadPng(const std::string& path)
@@ -44,6 +46,33 @@ Image Section(const Image& source, int x, int y, int width, int height, int redu
           static_cast<std::uint8_t>((sum + reduction * reduction / 2) / (reduction * reduction));
       }
   return section;
+}
+
+Image AreaReduced(const Image& source, double factor, int width, int height)
+{
+  Image reduced{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+  // How much of source pixel i the span [begin, end) covers.
+  const auto overlap = [](int i, double begin, double end)
+  { return std::max(0.0, std::min(end, i + 1.0) - std::max(begin, 1.0 * i)); };
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column)
+    {
+      const double left = column * factor, right = left + factor, top = row * factor, bottom = top + factor;
+      double sum[4] = {0, 0, 0, 0};
+      double area = 0.0;
+      for (int y = static_cast<int>(top); y < std::min(static_cast<double>(source.height), bottom); ++y)
+        for (int x = static_cast<int>(left); x < std::min(static_cast<double>(source.width), right); ++x)
+        {
+          const double weight = overlap(x, left, right) * overlap(y, top, bottom);
+          for (int channel = 0; channel < 4; ++channel)
+            sum[channel] += weight * source.pixel(x, y)[channel];
+          area += weight;
+        }
+      for (int channel = 0; channel < 4; ++channel)
+        reduced.rgba[(static_cast<std::size_t>(row) * width + column) * 4 + channel] =
+          static_cast<std::uint8_t>(area > 0.0 ? std::lround(sum[channel] / area) : 0);
+    }
+  return reduced;
 }
 
 Image Composite(const Image& over, const Image& under)

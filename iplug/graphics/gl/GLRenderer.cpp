@@ -3,6 +3,7 @@
 #include "DecodedImage.h"
 #include "GLFunctions.h"
 #include "GlyphAtlas.h"
+#include "ReducedImage.h"
 #include "TrueTypeFont.h"
 
 #include <algorithm>
@@ -361,12 +362,8 @@ void GLRenderer::SetClip(const GLRect* clip)
 
 void GLRenderer::NoteDrawing() { mDrawnRegion = Union(mDrawnRegion, mClip); }
 
-GLRenderer::ImageID GLRenderer::CreateImage(const DecodedImage& image)
+GLRenderer::Texture GLRenderer::UploadImage(const DecodedImage& image)
 {
-  const std::size_t pixels =
-    static_cast<std::size_t>(std::max(image.width, 0)) * static_cast<std::size_t>(std::max(image.height, 0));
-  if (!mProgram || pixels == 0 || image.rgba.size() != pixels * 4 || !FitsTexture(image.width, image.height))
-    return 0;
   std::vector<std::uint8_t> premultiplied(image.rgba.size());
   for (std::size_t i = 0; i < image.rgba.size(); i += 4)
   {
@@ -375,11 +372,38 @@ GLRenderer::ImageID GLRenderer::CreateImage(const DecodedImage& image)
       premultiplied[i + c] = static_cast<std::uint8_t>((image.rgba[i + c] * alpha + 127) / 255);
     premultiplied[i + 3] = static_cast<std::uint8_t>(alpha);
   }
-  const unsigned int texture = UploadTexture(premultiplied.data(), image.width, image.height);
-  if (!texture)
+  return Texture{UploadTexture(premultiplied.data(), image.width, image.height), image.width, image.height};
+}
+
+void GLRenderer::DeleteTextures(const Image& image)
+{
+  DeleteTexture(image.full.name);
+  if (image.reduced.name)
+    DeleteTexture(image.reduced.name);
+}
+
+GLRenderer::ImageID GLRenderer::CreateImage(const DecodedImage& image, int scale)
+{
+  const std::size_t pixels =
+    static_cast<std::size_t>(std::max(image.width, 0)) * static_cast<std::size_t>(std::max(image.height, 0));
+  if (!mProgram || pixels == 0 || image.rgba.size() != pixels * 4 || !FitsTexture(image.width, image.height))
     return 0;
+  Image uploaded;
+  uploaded.full = UploadImage(image);
+  if (!uploaded.full.name)
+    return 0;
+  if (scale > 1)
+  {
+    uploaded.reduced = UploadImage(ReducedImage(image, scale));
+    uploaded.reduction = scale;
+    if (!uploaded.reduced.name)
+    {
+      DeleteTexture(uploaded.full.name);
+      return 0;
+    }
+  }
   const ImageID id = mNextImage++;
-  mImages[id] = Image{texture, image.width, image.height};
+  mImages[id] = uploaded;
   return id;
 }
 
@@ -388,7 +412,7 @@ void GLRenderer::DeleteImage(ImageID image)
   const auto found = mImages.find(image);
   if (found == mImages.end())
     return;
-  DeleteTexture(found->second.texture);
+  DeleteTextures(found->second);
   mImages.erase(found);
 }
 
@@ -397,7 +421,16 @@ void GLRenderer::DrawImage(ImageID image, float srcX, float srcY, float scale, c
   const auto found = mImages.find(image);
   if (!mInFrame || found == mImages.end() || opacity <= 0.0f || dest.R <= dest.L || dest.B <= dest.T)
     return;
-  const Image& texture = found->second;
+  const Image& drawn = found->second;
+  const bool reduce = drawn.reduced.name && scale / mPixelRatio > 2.0f;
+  const Texture& texture = reduce ? drawn.reduced : drawn.full;
+  if (reduce)
+  {
+    const float reduction = static_cast<float>(drawn.reduction);
+    srcX /= reduction;
+    srcY /= reduction;
+    scale /= reduction;
+  }
   const float width = static_cast<float>(texture.width), height = static_cast<float>(texture.height);
   const float sectionWidth = (dest.R - dest.L) * scale, sectionHeight = (dest.B - dest.T) * scale;
   // Linear filtering samples half a texel around each coordinate: clamping to the
@@ -409,7 +442,7 @@ void GLRenderer::DrawImage(ImageID image, float srcX, float srcY, float scale, c
   std::vector<Vertex> vertices;
   AddQuad(vertices, dest.L, dest.T, dest.R, dest.B, srcX / width, srcY / height, (srcX + sectionWidth) / width,
           (srcY + sectionHeight) / height);
-  glBindTexture(GL_TEXTURE_2D, texture.texture);
+  glBindTexture(GL_TEXTURE_2D, texture.name);
   mGL->Uniform4f(mUniforms.textureClamp, clampLeft, clampTop, clampRight, clampBottom);
   const float alpha = std::min(opacity, 1.0f);
   Draw(kTextured, GLColor{alpha, alpha, alpha, alpha}, vertices);
@@ -592,7 +625,7 @@ void GLRenderer::Release()
   if (mInFrame)
     EndFrame();
   for (const auto& [id, image] : mImages)
-    DeleteTexture(image.texture);
+    DeleteTextures(image);
   mImages.clear();
   for (const CachedAtlas& atlas : mAtlases)
     DeleteTexture(atlas.texture);

@@ -90,12 +90,19 @@ public:
   // whole window.
   void SetClip(const GLRect* clip);
 
-  // Uploads an image (straight alpha) as a texture with linear filtering; 0 when
-  // it is empty or larger than the context's textures can be.
-  ImageID CreateImage(const DecodedImage& image);
+  // Uploads an image (straight alpha) of `scale` pixels per logical pixel as a
+  // texture with linear filtering; 0 when it is empty or larger than the context's
+  // textures can be. At a scale above 1 a copy reduced to one pixel per logical
+  // pixel (ReducedImage) is made with it, once, for drawing it small.
+  ImageID CreateImage(const DecodedImage& image, int scale = 1);
   void DeleteImage(ImageID image);
   // The section of the image starting at (srcX, srcY) image pixels, as large as
   // dest times scale (the image's pixels per logical pixel), drawn into dest.
+  // Sections start on whole logical pixels (srcX and srcY multiples of scale).
+  // Filtering reads the 2 × 2 texels around each pixel's centre: at more than two
+  // texels a window pixel it would skip texels between pixels, and thin lines
+  // would drop out. There the reduced copy is drawn, at two texels a pixel or
+  // fewer down to half the logical size.
   void DrawImage(ImageID image, float srcX, float srcY, float scale, const GLRect& dest, float opacity);
 
   void FillTriangle(const GLColor& color, float x1, float y1, float x2, float y2, float x3, float y3);
@@ -120,11 +127,19 @@ public:
   void Abandon();
 
 private:
-  struct Image
+  struct Texture
   {
-    unsigned int texture = 0;
+    unsigned int name = 0;
     int width = 0;
     int height = 0;
+  };
+  struct Image
+  {
+    Texture full;
+    // One pixel per logical pixel, reduced by `reduction`; none (0) for an image
+    // at one pixel per logical pixel already.
+    Texture reduced;
+    int reduction = 1;
   };
   struct CachedAtlas
   {
@@ -146,6 +161,9 @@ private:
   };
 
   explicit GLRenderer(std::unique_ptr<GLFunctions> gl);
+  // Premultiplied and uploaded; no texture (name 0) when the upload fails.
+  static Texture UploadImage(const DecodedImage& image);
+  static void DeleteTextures(const Image& image);
   bool BuildProgram(std::string& error);
   const CachedAtlas* AtlasFor(const TrueTypeFont& font, float pixelSize);
   void DeleteAtlasesOf(const TrueTypeFont& font);

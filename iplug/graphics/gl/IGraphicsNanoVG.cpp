@@ -119,7 +119,7 @@ APIBitmap* IGraphicsNanoVG::LoadAPIBitmap(const std::string& /*name*/, const uns
   DecodedImage image;
   if (!mRenderer || !DecodePNG(data, size, image))
     return nullptr;
-  const GLRenderer::ImageID id = mRenderer->CreateImage(image);
+  const GLRenderer::ImageID id = mRenderer->CreateImage(image, scale);
   if (!id)
     return nullptr;
   return new APIBitmap(id, image.width, image.height, scale);

@@ -43,8 +43,8 @@ public:
   // One line, unrotated (the editor's texts have angle 0).
   void DrawText(const IText& text, const char* str, const IRECT& bounds, float opacity) override;
   void MeasureText(const IText& text, const char* str, IRECT& bounds) const override;
-  // Decodes PNG bytes and uploads them as a texture; the APIBitmap's handle is the
-  // renderer's image id.
+  // Decodes PNG bytes and uploads them as a texture, with its reduced copy when
+  // found above scale 1; the APIBitmap's handle is the renderer's image id.
   APIBitmap* LoadAPIBitmap(const std::string& name, const unsigned char* data, std::size_t size, int scale) override;
   bool LoadAPIFont(const std::string& fontID, const unsigned char* data, std::size_t size) override;
   // Frees textures, fonts, shaders and buffers with the context current, then
