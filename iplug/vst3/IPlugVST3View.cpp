@@ -130,9 +130,17 @@ tresult PLUGIN_API IPlugVST3View::checkSizeConstraint(ViewRect* rect)
 {
   if (rect == nullptr)
     return kInvalidArgument;
+  // Edges a host may give anywhere in the 32-bit range: the sizes are formed wide,
+  // and a corner the limited size would put beyond that range is refused.
   const EditorLimits& limits = mPlug.GetEditorLimits();
-  rect->right = rect->left + std::clamp(rect->right - rect->left, limits.mMinWidth, limits.mMaxWidth);
-  rect->bottom = rect->top + std::clamp(rect->bottom - rect->top, limits.mMinHeight, limits.mMaxHeight);
+  const std::int64_t right =
+    rect->left + std::clamp<std::int64_t>(std::int64_t{rect->right} - rect->left, limits.mMinWidth, limits.mMaxWidth);
+  const std::int64_t bottom =
+    rect->top + std::clamp<std::int64_t>(std::int64_t{rect->bottom} - rect->top, limits.mMinHeight, limits.mMaxHeight);
+  if (right > std::numeric_limits<int32>::max() || bottom > std::numeric_limits<int32>::max())
+    return kInvalidArgument;
+  rect->right = static_cast<int32>(right);
+  rect->bottom = static_cast<int32>(bottom);
   return kResultTrue;
 }
 

@@ -134,16 +134,23 @@ TEST_F(EditorView, AnswersTheStartSizeAndKeepsHostSizesWithinTheLimits)
   EXPECT_EQ(mView->getSize(nullptr), kInvalidArgument);
   EXPECT_EQ(mView->canResize(), kResultFalse);
 
+  constexpr int32 kLowest = std::numeric_limits<int32>::min();
+  constexpr int32 kHighest = std::numeric_limits<int32>::max();
   struct Case
   {
     ViewRect proposed;
+    tresult answer;
     int32 right, bottom;
   };
-  for (const Case& c : {Case{{0, 0, 800, 303}, 800, 303}, Case{{0, 0, 2000, 100}, 1600, 151},
-                        Case{{10, 20, 210, 120}, 410, 171}, Case{{0, 0, 1000, 700}, 1000, 606}})
+  for (const Case& c :
+       {Case{{0, 0, 800, 303}, kResultTrue, 800, 303}, Case{{0, 0, 2000, 100}, kResultTrue, 1600, 151},
+        Case{{10, 20, 210, 120}, kResultTrue, 410, 171}, Case{{0, 0, 1000, 700}, kResultTrue, 1000, 606},
+        Case{{kLowest, kLowest, kHighest, kHighest}, kResultTrue, kLowest + 1600, kLowest + 606},
+        Case{{kHighest - 10, 0, kHighest, 303}, kInvalidArgument, kHighest, 303},
+        Case{{0, kHighest - 10, 800, kHighest}, kInvalidArgument, 800, kHighest}})
   {
     ViewRect rect = c.proposed;
-    EXPECT_EQ(mView->checkSizeConstraint(&rect), kResultTrue);
+    EXPECT_EQ(mView->checkSizeConstraint(&rect), c.answer) << c.proposed.left << ", " << c.proposed.top;
     EXPECT_EQ(rect.left, c.proposed.left);
     EXPECT_EQ(rect.top, c.proposed.top);
     EXPECT_EQ(rect.right, c.right);
