@@ -13,5 +13,5 @@ cmake --build --preset linux -j "$(nproc)"
 installed=$(bash scripts/install-vst3.sh "$root/build/linux")
 echo "installed: $installed"
 mkdir -p "$root/build/render"
-build/linux/tests/vst3host/vst3host render "$installed" --generate "$root/build/render/morvante.wav" \
+build/linux/tools/vst3host/vst3host render "$installed" --generate "$root/build/render/morvante.wav" \
   0=0.6 1=0.6 2=0.6 3=0.6 4=0.6
