@@ -3,7 +3,7 @@
 #include "FObject.h"
 #include "IPtr.h"
 #include "ParameterContainer.h"
-#include "pluginterfaces/EditController.h"
+#include "pluginterfaces/IEditController.h"
 #include "pluginterfaces/Message.h"
 
 namespace Steinberg::Vst

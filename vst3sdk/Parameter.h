@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pluginterfaces/EditController.h"
+#include "pluginterfaces/IEditController.h"
 
 #include <atomic>
 

@@ -3,8 +3,8 @@
 #include "IPlugVST3View.h"
 #include "String16.h"
 #include "pluginterfaces/BStream.h"
-#include "pluginterfaces/ContextMenu.h"
-#include "pluginterfaces/HostApplication.h"
+#include "pluginterfaces/IContextMenu.h"
+#include "pluginterfaces/IHostApplication.h"
 #include "pluginterfaces/Speakers.h"
 
 #include <algorithm>

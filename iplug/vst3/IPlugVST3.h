@@ -6,7 +6,7 @@
 #include "InstanceContext.h"
 #include "SingleComponentEffect.h"
 #include "pluginterfaces/ChannelContext.h"
-#include "pluginterfaces/EditController.h"
+#include "pluginterfaces/IEditController.h"
 
 #if defined(__linux__)
 #include "HostRunLoopProvider.h"

@@ -2,7 +2,7 @@
 
 #include "IPlugProcessor.h"
 #include "pluginterfaces/AudioProcessor.h"
-#include "pluginterfaces/ParameterChanges.h"
+#include "pluginterfaces/IParameterChanges.h"
 
 #include <atomic>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "AAX_Errors.h"
 #include "AAX_IEffectGUI.h"
 #include "AaxEditorSession.h"
-#include "EditorSession.h"
 #include "LoadedAaxModule.h"
+#include "Vst3EditorSession.h"
 #include "Vst3Module.h"
 
 #include <gmock/gmock.h>
@@ -74,7 +74,7 @@ TEST_F(AaxEditorWindow, DrawsInTheHostsWindowWhatTheVst3EditorDraws)
   ASSERT_TRUE(module) << error;
   auto plugin = vst3host::PluginSession::Open(module, "MORVANTE Test Host", &error);
   ASSERT_TRUE(plugin) << error;
-  auto vst3Editor = vst3host::EditorSession::Open(*plugin, &error);
+  auto vst3Editor = vst3host::Vst3EditorSession::Open(*plugin, &error);
   ASSERT_TRUE(vst3Editor) << error;
   const auto vst3 = vst3Editor->screenshot();
   ASSERT_TRUE(vst3);

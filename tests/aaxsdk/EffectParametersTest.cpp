@@ -1,9 +1,9 @@
 #include "AAX_CEffectGUI.h"
 #include "AAX_CString.h"
 #include "AAX_SPlugInChunk.h"
+#include "AaxTestEffect.h"
 #include "AaxTestHost.h"
 #include "RecordingViewContainer.h"
-#include "TestEffect.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

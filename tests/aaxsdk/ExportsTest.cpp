@@ -2,9 +2,9 @@
 #include "AAX_CheckedResult.h"
 #include "AAX_Exception.h"
 #include "AaxModule.h"
+#include "AaxTestEffect.h"
 #include "AaxTestHost.h"
 #include "LinkedDescription.h"
-#include "TestEffect.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

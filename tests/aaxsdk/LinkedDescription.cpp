@@ -1,6 +1,6 @@
 #include "LinkedDescription.h"
 
-#include "TestEffect.h"
+#include "AaxTestEffect.h"
 
 std::function<AAX_Result(AAX_ICollection*)> gLinkedDescription;
 

@@ -1,4 +1,4 @@
 #include "AAX_RegisterPlugin.h"
-#include "TestEffect.h"
+#include "AaxTestEffect.h"
 
 AAX_Result DescribeAaxEffect(AAX_ICollection* collection) { return DescribeTestEffect(collection); }

@@ -5,9 +5,9 @@
 // positions, the parameter values as the host's controller sees them, and the
 // editor's images to compare with.
 #include "BundleFixture.h"
-#include "EditorSession.h"
 #include "EditorState.h"
 #include "ReferenceImages.h"
+#include "Vst3EditorSession.h"
 
 #include <array>
 #include <map>
@@ -55,7 +55,7 @@ protected:
   {
     mEditor.reset();
     std::string error;
-    mEditor = EditorSession::Open(*mPlugin, &error, sizing);
+    mEditor = Vst3EditorSession::Open(*mPlugin, &error, sizing);
     ASSERT_TRUE(mEditor) << error;
     ASSERT_TRUE(mEditor->waitForFirstPaint()) << "the editor never painted";
     mEditor->pump(100);
@@ -88,6 +88,6 @@ protected:
   }
 
   std::unique_ptr<PluginSession> mPlugin;
-  std::unique_ptr<EditorSession> mEditor;
+  std::unique_ptr<Vst3EditorSession> mEditor;
 };
 } // namespace bundle_tests

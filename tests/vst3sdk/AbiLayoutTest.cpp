@@ -2,8 +2,8 @@
 // interface, with the values the VST 3 SDK's own structure check gives for 64-bit
 // platforms (the same on Windows and Linux). A host reads these records by offset.
 #include "pluginterfaces/AudioProcessor.h"
-#include "pluginterfaces/ContextMenu.h"
-#include "pluginterfaces/EditController.h"
+#include "pluginterfaces/IContextMenu.h"
+#include "pluginterfaces/IEditController.h"
 #include "pluginterfaces/PlugView.h"
 #include "pluginterfaces/PluginFactory.h"
 #include "pluginterfaces/Units.h"

@@ -2,7 +2,7 @@
 // bytes: Windows hosts in COM's GUID layout, Linux hosts in reading order. The
 // expected bytes are written out from the identifiers' published text forms.
 #include "pluginterfaces/AudioProcessor.h"
-#include "pluginterfaces/EditController.h"
+#include "pluginterfaces/IEditController.h"
 #include "pluginterfaces/LinuxRunLoop.h"
 #include "pluginterfaces/PluginFactory.h"
 

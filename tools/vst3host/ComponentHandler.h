@@ -2,7 +2,7 @@
 
 #include "ContextMenu.h"
 #include "HostObject.h"
-#include "pluginterfaces/EditController.h"
+#include "pluginterfaces/IEditController.h"
 
 #include <memory>
 #include <mutex>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HostObject.h"
-#include "pluginterfaces/ContextMenu.h"
+#include "pluginterfaces/IContextMenu.h"
 
 #include <mutex>
 #include <optional>

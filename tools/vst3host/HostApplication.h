@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HostObject.h"
-#include "pluginterfaces/HostApplication.h"
+#include "pluginterfaces/IHostApplication.h"
 
 #include <string>
 

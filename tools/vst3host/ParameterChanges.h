@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HostObject.h"
-#include "pluginterfaces/ParameterChanges.h"
+#include "pluginterfaces/IParameterChanges.h"
 
 #include <memory>
 #include <utility>

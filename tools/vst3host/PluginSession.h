@@ -6,7 +6,7 @@
 #include "ProcessBuffers.h"
 #include "Vst3Module.h"
 #include "pluginterfaces/AudioProcessor.h"
-#include "pluginterfaces/EditController.h"
+#include "pluginterfaces/IEditController.h"
 
 #include <memory>
 #include <optional>

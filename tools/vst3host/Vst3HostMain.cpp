@@ -7,12 +7,12 @@
 //     opens the first class's editor in a window and writes what it drew as PNG;
 //     --scale opens it at draw scale S through MORVANTE's stored editor state, and
 //     the values are set on the controller before it opens
-#include "EditorSession.h"
 #include "EditorState.h"
 #include "PluginSession.h"
 #include "RenderSignal.h"
 #include "TestSignal.h"
 #include "UidText.h"
+#include "Vst3EditorSession.h"
 #include "WavFile.h"
 
 #include <cstdio>
@@ -183,7 +183,7 @@ int Screenshot(const std::shared_ptr<Vst3Module>& module, int argc, char** argv)
   if (session)
     for (const auto& [id, value] : values)
       session->controller()->setParamNormalized(id, value);
-  auto editor = session ? EditorSession::Open(*session, &error) : nullptr;
+  auto editor = session ? Vst3EditorSession::Open(*session, &error) : nullptr;
   // Until its first paint the window shows nothing of the editor.
   const auto image = editor && editor->waitForFirstPaint() ? editor->screenshot() : std::nullopt;
   if (!image)

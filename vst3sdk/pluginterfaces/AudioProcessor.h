@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Component.h"
-#include "ParameterChanges.h"
+#include "IParameterChanges.h"
 #include "ProcessContext.h"
 
 namespace Steinberg::Vst

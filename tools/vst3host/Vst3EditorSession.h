@@ -22,15 +22,15 @@ using hostwindow::WritePng;
 // answers, with this session's frame, attached as "HWND" on Windows and as
 // "X11EmbedWindowID" on Linux, where the frame offers the host's run loop as Linux
 // hosts do and the window runs that loop. User-interface thread only.
-class EditorSession final : public hostwindow::HostEditorWindow
+class Vst3EditorSession final : public hostwindow::HostEditorWindow
 {
 public:
   // Null, with the reason in error, when there is no display, no view, the
   // platform's window type is not supported or attaching fails. The frame answers
   // resize requests as `sizing` says.
-  static std::unique_ptr<EditorSession> Open(PluginSession& plugin, std::string* error,
-                                             PlugFrame::Sizing sizing = PlugFrame::Sizing::kFollow);
-  ~EditorSession() override;
+  static std::unique_ptr<Vst3EditorSession> Open(PluginSession& plugin, std::string* error,
+                                                 PlugFrame::Sizing sizing = PlugFrame::Sizing::kFollow);
+  ~Vst3EditorSession() override;
 
   IPlugView* view() const { return mView.get(); }
   PlugFrame& frame() { return mFrame; }
@@ -45,7 +45,7 @@ public:
   void close();
 
 private:
-  EditorSession() = default;
+  Vst3EditorSession() = default;
 
 #if !defined(_WIN32)
   RunLoop mRunLoop;

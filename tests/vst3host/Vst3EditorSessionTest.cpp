@@ -1,6 +1,6 @@
 // The host's editor session with the probe's editor: a real window, paints seen from
 // outside, screenshots read back, and resize requests followed by the parent.
-#include "EditorSession.h"
+#include "Vst3EditorSession.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ using namespace vst3host;
 
 namespace
 {
-class EditorSessionTest : public ::testing::Test
+class Vst3EditorSessionTest : public ::testing::Test
 {
 protected:
   void SetUp() override
@@ -18,7 +18,7 @@ protected:
     ASSERT_TRUE(mModule) << error;
     mPlugin = PluginSession::Open(mModule, "MORVANTE Test Host", &error);
     ASSERT_TRUE(mPlugin) << error;
-    mEditor = EditorSession::Open(*mPlugin, &error);
+    mEditor = Vst3EditorSession::Open(*mPlugin, &error);
     ASSERT_TRUE(mEditor) << error;
   }
 
@@ -40,11 +40,11 @@ protected:
 
   std::shared_ptr<Vst3Module> mModule;
   std::unique_ptr<PluginSession> mPlugin;
-  std::unique_ptr<EditorSession> mEditor;
+  std::unique_ptr<Vst3EditorSession> mEditor;
 };
 } // namespace
 
-TEST_F(EditorSessionTest, OpensTheViewInAWindowOfItsSizeAndReadsBackWhatItPainted)
+TEST_F(Vst3EditorSessionTest, OpensTheViewInAWindowOfItsSizeAndReadsBackWhatItPainted)
 {
   EXPECT_EQ(mEditor->parentClientSize().width, 200);
   EXPECT_EQ(mEditor->parentClientSize().height, 100);
@@ -61,7 +61,7 @@ TEST_F(EditorSessionTest, OpensTheViewInAWindowOfItsSizeAndReadsBackWhatItPainte
   EXPECT_EQ(mEditor->frame().references(), 0);
 }
 
-TEST_F(EditorSessionTest, FollowsTheViewsResizeRequestWithTheParentWindow)
+TEST_F(Vst3EditorSessionTest, FollowsTheViewsResizeRequestWithTheParentWindow)
 {
   mEditor->drag(10, 10, 30, -5);
   EXPECT_EQ(mEditor->cursor().x, 40) << "the system cursor moved with the pointer";
@@ -78,7 +78,7 @@ TEST_F(EditorSessionTest, FollowsTheViewsResizeRequestWithTheParentWindow)
   ExpectHalves(*image, 400, 200);
 }
 
-TEST_F(EditorSessionTest, SeesOnlyTheRegionThatWasInvalidated)
+TEST_F(Vst3EditorSessionTest, SeesOnlyTheRegionThatWasInvalidated)
 {
   mEditor->pump(100);
   mEditor->clearPaints();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditController.h"
+#include "IEditController.h"
 
 namespace Steinberg::Vst
 {

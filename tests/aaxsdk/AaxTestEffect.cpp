@@ -1,4 +1,4 @@
-#include "TestEffect.h"
+#include "AaxTestEffect.h"
 
 #include "AAX_CBinaryDisplayDelegate.h"
 #include "AAX_CBinaryTaperDelegate.h"

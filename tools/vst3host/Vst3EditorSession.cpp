@@ -1,4 +1,4 @@
-#include "EditorSession.h"
+#include "Vst3EditorSession.h"
 
 namespace vst3host
 {
@@ -13,15 +13,16 @@ constexpr const char* kPlatformTypeRefused = "the view does not support X11Embed
 #endif
 } // namespace
 
-std::unique_ptr<EditorSession> EditorSession::Open(PluginSession& plugin, std::string* error, PlugFrame::Sizing sizing)
+std::unique_ptr<Vst3EditorSession> Vst3EditorSession::Open(PluginSession& plugin, std::string* error,
+                                                           PlugFrame::Sizing sizing)
 {
-  const auto fail = [error](const char* reason) -> std::unique_ptr<EditorSession>
+  const auto fail = [error](const char* reason) -> std::unique_ptr<Vst3EditorSession>
   {
     if (error != nullptr)
       *error = reason;
     return nullptr;
   };
-  std::unique_ptr<EditorSession> session(new EditorSession);
+  std::unique_ptr<Vst3EditorSession> session(new Vst3EditorSession);
   session->mFrame.setSizing(sizing);
 #if !defined(_WIN32)
   session->useEventLoop(session->mRunLoop);
@@ -48,9 +49,9 @@ std::unique_ptr<EditorSession> EditorSession::Open(PluginSession& plugin, std::s
   return session;
 }
 
-EditorSession::~EditorSession() { close(); }
+Vst3EditorSession::~Vst3EditorSession() { close(); }
 
-void EditorSession::close()
+void Vst3EditorSession::close()
 {
   unwatchEditor();
   if (mView)
@@ -62,7 +63,7 @@ void EditorSession::close()
   destroyParent();
 }
 
-std::optional<ViewRect> EditorSession::viewSize() const
+std::optional<ViewRect> Vst3EditorSession::viewSize() const
 {
   ViewRect size{};
   if (!mView || mView->getSize(&size) != kResultTrue)
