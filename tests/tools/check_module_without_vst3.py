@@ -13,7 +13,7 @@ import re
 import subprocess
 import sys
 
-VST3_NAME = re.compile(r"steinberg|vst", re.IGNORECASE)
+VST3_NAME = re.compile(r"Steinberg|VST3|Vst3|vst3|\bVst::")
 INTERFACE_ID = re.compile(r"VST3_INTERFACE_ID\((\w+),\s*(0x[0-9A-Fa-f]+),\s*(0x[0-9A-Fa-f]+),"
                           r"\s*(0x[0-9A-Fa-f]+),\s*(0x[0-9A-Fa-f]+)\)")
 
