@@ -5,15 +5,7 @@
 #include "IBubbleControl.h"
 #include "IGraphics.h"
 #include "Parameters.h"
-
-#ifdef _WIN32
-#include "IGraphicsWin.h"
-#include "ModuleHandle.h"
-#elif defined(__linux__)
-#include "IGraphicsLinux.h"
-#else
-#error "The editor has no window system binding for this platform"
-#endif
+#include "PlatformGraphics.h"
 
 #include <iterator>
 
@@ -38,14 +30,7 @@ constexpr float kResizerSize = 20.0f;
 
 iplug::IGraphics* CreateEditorGraphics(iplug::IGEditorDelegate& plugin)
 {
-#ifdef _WIN32
-  auto* graphics = new iplug::IGraphicsWin(plugin, kEditorWidth, kEditorHeight, kEditorFPS, 1.0f);
-  graphics->mModuleHandle = gModuleHandle;
-  return graphics;
-#elif defined(__linux__)
-  // The editor's images and font are the module's own embedded resources.
-  return new iplug::IGraphicsLinux(plugin, kEditorWidth, kEditorHeight, kEditorFPS, 1.0f);
-#endif
+  return iplug::MakePlatformGraphics(plugin, kEditorWidth, kEditorHeight, kEditorFPS, 1.0f);
 }
 
 void LayoutEditor(iplug::IGraphics* graphics)

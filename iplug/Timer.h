@@ -9,7 +9,8 @@ namespace iplug
 // A repeating timer whose callback runs on the thread that created it, from that
 // thread's message loop (on Windows a thread timer, which needs no window). On
 // other platforms there is no such loop; there the editor drives the same work
-// from the host's run loop, and this timer never fires.
+// from the host's run loop, and this timer never fires. Each platform folder
+// (iplug/platform/) defines Create.
 class Timer
 {
 public:

@@ -202,7 +202,7 @@ IPlugView* PLUGIN_API IPlugVST3::createView(FIDString name)
 }
 
 #if defined(__linux__)
-Linux::IRunLoop* IPlugVST3::GetHostRunLoop() const { return mView != nullptr ? mView->GetRunLoop() : nullptr; }
+IHostRunLoop* IPlugVST3::GetHostRunLoop() const { return mView != nullptr ? mView->GetRunLoop() : nullptr; }
 #endif
 
 void IPlugVST3::ViewDestroyed(IPlugVST3View* view)

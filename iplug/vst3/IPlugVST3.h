@@ -87,7 +87,7 @@ public:
 
 #if defined(__linux__)
   // The run loop of the attached view's frame.
-  Steinberg::Linux::IRunLoop* GetHostRunLoop() const override;
+  IHostRunLoop* GetHostRunLoop() const override;
 #endif
 
 protected:

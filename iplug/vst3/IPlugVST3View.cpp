@@ -65,18 +65,18 @@ tresult PLUGIN_API IPlugVST3View::attached(void* parent, FIDString type)
     return kInvalidArgument;
   if (isAttached() || isPlatformTypeSupported(type) != kResultTrue)
     return kResultFalse;
+#if defined(__linux__)
   // Linux hosts implement the run loop on the frame they gave; the editor takes
   // it while it is open.
-  if (IPlugFrame* frame = getFrame())
-  {
-    Linux::IRunLoop* runLoop = nullptr;
-    if (frame->queryInterface(Linux::IRunLoop::iid.toTUID(), reinterpret_cast<void**>(&runLoop)) == kResultOk)
-      mRunLoop = IPtr<Linux::IRunLoop>::adopt(runLoop);
-  }
+  if (IPtr<Linux::IRunLoop> hostLoop = Steinberg::queryInterface<Linux::IRunLoop>(getFrame()))
+    mRunLoop = std::make_unique<Vst3RunLoop>(std::move(hostLoop));
+#endif
   if (mPlug.OpenEditor(parent) == nullptr)
   {
     mPlug.CloseEditor();
+#if defined(__linux__)
     mRunLoop.reset();
+#endif
     return kResultFalse;
   }
   CPluginView::attached(parent, type);
@@ -98,7 +98,9 @@ tresult PLUGIN_API IPlugVST3View::removed()
   if (!isAttached())
     return kResultOk;
   mPlug.CloseEditor();
+#if defined(__linux__)
   mRunLoop.reset();
+#endif
   return CPluginView::removed();
 }
 

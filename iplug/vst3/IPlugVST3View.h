@@ -3,7 +3,12 @@
 #include "CPluginView.h"
 #include "IPtr.h"
 #include "WindowSize.h"
-#include "pluginterfaces/LinuxRunLoop.h"
+
+#if defined(__linux__)
+#include "Vst3RunLoop.h"
+
+#include <memory>
+#endif
 
 namespace iplug
 {
@@ -45,16 +50,20 @@ public:
   // without a frame; the current one when it refuses).
   iplug::WindowSize ResizeFromEditor(int windowWidth, int windowHeight);
 
-  // The run loop the frame offered when the view was attached (Linux hosts); null
-  // when detached or none was offered.
-  Steinberg::Linux::IRunLoop* GetRunLoop() const { return mRunLoop.get(); }
+#if defined(__linux__)
+  // The run loop the frame offered when the view was attached; null when detached
+  // or none was offered.
+  IHostRunLoop* GetRunLoop() const { return mRunLoop.get(); }
+#endif
 
 private:
   // The open editor's window size, else the size it will open with.
   Steinberg::ViewRect EditorSize() const;
 
   IPlugVST3& mPlug;
-  Steinberg::IPtr<Steinberg::Linux::IRunLoop> mRunLoop;
+#if defined(__linux__)
+  std::unique_ptr<Vst3RunLoop> mRunLoop;
+#endif
   // While the frame answers a request: onSize only keeps the rectangle, which the
   // request then answers.
   bool mRequesting = false;

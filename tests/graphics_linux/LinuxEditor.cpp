@@ -14,7 +14,7 @@ void LinuxEditorTest::SetUp()
   mParent = XCreateSimpleWindow(mDisplay, DefaultRootWindow(mDisplay), 0, 0, 1600, 606, 0, 0, 0);
   XMapWindow(mDisplay, mParent);
   XSync(mDisplay, False);
-  mDelegate = std::make_unique<LinuxEditorDelegate>(&mLoop);
+  mDelegate = std::make_unique<LinuxEditorDelegate>(&mHostLoop);
 }
 
 void LinuxEditorTest::TearDown()

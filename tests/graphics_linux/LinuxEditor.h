@@ -9,6 +9,7 @@
 #include "Keys.h"
 #include "RecordingEditorDelegate.h"
 #include "RunLoop.h"
+#include "Vst3RunLoop.h"
 #include "X11Display.h"
 #include "XEmbed.h"
 #include "XTestInput.h"
@@ -17,19 +18,19 @@
 #include <memory>
 
 // The effect's editor on the Linux platform, opened in a real X window of the
-// test's own connection (the host's side), with the test host's run loop and real
-// X input through XTest. Window positions are pixels of the editor's window.
+// test's own connection (the host's side), with the test host's run loop (as the
+// VST3 binding adapts it) and real X input through XTest. Window positions are pixels of the editor's window.
 class LinuxEditorDelegate : public RecordingEditorDelegate, public iplug::IHostRunLoopProvider
 {
 public:
-  explicit LinuxEditorDelegate(Steinberg::Linux::IRunLoop* runLoop)
+  explicit LinuxEditorDelegate(iplug::IHostRunLoop* runLoop)
     : mRunLoop(runLoop)
   {
     mGraphicsFactory = [this] { return CreateEditorGraphics(*this); };
   }
-  Steinberg::Linux::IRunLoop* GetHostRunLoop() const override { return mRunLoop; }
+  iplug::IHostRunLoop* GetHostRunLoop() const override { return mRunLoop; }
 
-  Steinberg::Linux::IRunLoop* mRunLoop;
+  iplug::IHostRunLoop* mRunLoop;
 };
 
 class LinuxEditorTest : public ::testing::Test
@@ -63,6 +64,7 @@ protected:
   Display* mDisplay = nullptr;
   Window mParent = 0;
   vst3host::RunLoop mLoop;
+  iplug::Vst3RunLoop mHostLoop{&mLoop};
   std::unique_ptr<hostwindow::XTestInput> mInput;
   std::unique_ptr<LinuxEditorDelegate> mDelegate;
 };

@@ -94,7 +94,6 @@ TEST_F(LinuxEditorTest, ClosingWithdrawsTheHandlersAndDestroysTheWindow)
   EXPECT_TRUE(Children(mDisplay, mParent).empty());
   EXPECT_EQ(mLoop.eventHandlers(), 0);
   EXPECT_EQ(mLoop.timers(), 0);
-  EXPECT_EQ(mLoop.references(), 0);
 }
 
 TEST_F(LinuxEditorTest, WithoutARunLoopOrParentNoWindowOpens)
@@ -104,7 +103,7 @@ TEST_F(LinuxEditorTest, WithoutARunLoopOrParentNoWindowOpens)
   EXPECT_TRUE(Children(mDisplay, mParent).empty());
   mDelegate->CloseEditor();
 
-  mDelegate->mRunLoop = &mLoop;
+  mDelegate->mRunLoop = &mHostLoop;
   // A window id that names no window: an X error, answered by not opening.
   EXPECT_EQ(mDelegate->OpenEditor(reinterpret_cast<void*>(mParent + 0x100000)), nullptr);
   EXPECT_EQ(mLoop.eventHandlers(), 0);

@@ -227,7 +227,7 @@ TEST_F(EditorView, TheEditorTakesTheRunLoopOfTheFrameWhileAttached)
   ASSERT_TRUE(CreateView());
   EXPECT_EQ(mPlugin->GetHostRunLoop(), nullptr);
   ASSERT_TRUE(Attach());
-  EXPECT_EQ(mPlugin->GetHostRunLoop(), &loop);
+  EXPECT_NE(mPlugin->GetHostRunLoop(), nullptr);
   EXPECT_EQ(loop.references(), 1);
   mView->removed();
   EXPECT_EQ(mPlugin->GetHostRunLoop(), nullptr);

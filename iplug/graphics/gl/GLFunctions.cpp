@@ -1,26 +1,7 @@
 #include "GLFunctions.h"
 
-#ifndef _WIN32
-#include <GL/glx.h>
-#endif
-
-#include <cstdint>
-
 namespace iplug
 {
-GLProc PlatformGLProcAddress(const char* name)
-{
-#ifdef _WIN32
-  const PROC proc = wglGetProcAddress(name);
-  const auto value = reinterpret_cast<std::intptr_t>(proc);
-  if (value == 0 || value == 1 || value == 2 || value == 3 || value == -1)
-    return nullptr;
-  return reinterpret_cast<GLProc>(proc);
-#else
-  return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name));
-#endif
-}
-
 bool LoadGLFunctions(GLFunctions& functions, GLProcLookup lookup, std::string& missing)
 {
   functions = GLFunctions{};

@@ -3,7 +3,6 @@
 #include "GlxContext.h"
 #include "HostRunLoopProvider.h"
 #include "IGEditorDelegate.h"
-#include "RunLoopClient.h"
 #include "X11Input.h"
 
 #include <X11/Xlib.h>
@@ -97,17 +96,20 @@ int CountError(Display*, XErrorEvent*)
 } // namespace
 
 // The open window and everything that lives as long as it: the display
-// connection, the GL context, the cursors and the run-loop handlers.
-struct IGraphicsLinux::Window
+// connection, the GL context, the cursors and the registration in the host's run
+// loop.
+struct IGraphicsLinux::Window final : IRunLoopHandler
 {
   explicit Window(IGraphicsLinux& graphics)
     : mGraphics(graphics)
-    , mRunLoopClient([this] { ProcessEvents(); }, [this] { OnRedrawTick(); })
   {
   }
   ~Window();
 
   bool Open(::Window parent);
+  bool Register(IHostRunLoop& runLoop);
+  void OnDescriptorReadable() override { ProcessEvents(); }
+  void OnTimer() override { OnRedrawTick(); }
   void ProcessEvents();
   void Handle(XEvent& event);
   void OnPress(const XButtonEvent& event);
@@ -126,7 +128,7 @@ struct IGraphicsLinux::Window
   Colormap mColormap = 0;
   ::Window mHandle = 0;
   GlxContext mGL;
-  RunLoopClient mRunLoopClient;
+  IHostRunLoop* mRunLoop = nullptr;
 
   ::Cursor mCursor = 0;
   ::Cursor mInvisibleCursor = 0;
@@ -150,7 +152,8 @@ struct IGraphicsLinux::Window
 
 IGraphicsLinux::Window::~Window()
 {
-  mRunLoopClient.Unregister();
+  if (mRunLoop != nullptr)
+    mRunLoop->Unregister(*this);
   if (mDisplay == nullptr)
     return;
   if (mGL.MakeCurrent())
@@ -217,6 +220,14 @@ bool IGraphicsLinux::Window::Open(::Window parent)
                   reinterpret_cast<const unsigned char*>(info), 2);
   XSync(mDisplay, False);
   return mGL.Create(mDisplay, mVisual, mHandle) && mGL.MakeCurrent();
+}
+
+bool IGraphicsLinux::Window::Register(IHostRunLoop& runLoop)
+{
+  if (!runLoop.Register(*this, ConnectionNumber(mDisplay), kTimerIntervalMs))
+    return false;
+  mRunLoop = &runLoop;
+  return true;
 }
 
 void IGraphicsLinux::Window::ProcessEvents()
@@ -408,7 +419,7 @@ void* IGraphicsLinux::OpenWindow(void* parent)
   if (mWindow)
     return reinterpret_cast<void*>(mWindow->mHandle);
   const auto* provider = dynamic_cast<const IHostRunLoopProvider*>(&GetDelegate());
-  Steinberg::Linux::IRunLoop* runLoop = provider != nullptr ? provider->GetHostRunLoop() : nullptr;
+  IHostRunLoop* runLoop = provider != nullptr ? provider->GetHostRunLoop() : nullptr;
   if (runLoop == nullptr || parent == nullptr)
     return nullptr;
 
@@ -421,7 +432,7 @@ void* IGraphicsLinux::OpenWindow(void* parent)
     return nullptr;
   }
   RunLayout();
-  if (!window.mRunLoopClient.Register(runLoop, ConnectionNumber(window.mDisplay), kTimerIntervalMs))
+  if (!window.Register(*runLoop))
   {
     CloseWindow();
     return nullptr;

@@ -1,14 +1,11 @@
 #include "Timer.h"
 
-#ifdef _WIN32
 #include <map>
 #include <mutex>
 #include <windows.h>
-#endif
 
 namespace iplug
 {
-#ifdef _WIN32
 namespace
 {
 // Thread timers carry no user data: their callbacks are found by timer id. A tick
@@ -64,14 +61,4 @@ std::unique_ptr<Timer> Timer::Create(Callback callback, std::uint32_t intervalMs
 {
   return std::make_unique<ThreadTimer>(std::move(callback), intervalMs);
 }
-#else
-namespace
-{
-class InertTimer final : public Timer
-{
-};
-} // namespace
-
-std::unique_ptr<Timer> Timer::Create(Callback, std::uint32_t) { return std::make_unique<InertTimer>(); }
-#endif
 } // namespace iplug

@@ -1,0 +1,8 @@
+#include "GLProcAddress.h"
+
+#include <GL/glx.h>
+
+namespace iplug
+{
+GLProc PlatformGLProcAddress(const char* name) { return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)); }
+} // namespace iplug

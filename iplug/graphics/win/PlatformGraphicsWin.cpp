@@ -1,0 +1,13 @@
+#include "IGraphicsWin.h"
+#include "ModuleHandle.h"
+#include "PlatformGraphics.h"
+
+namespace iplug
+{
+IGraphics* MakePlatformGraphics(IGEditorDelegate& delegate, int width, int height, int fps, float scale)
+{
+  auto* graphics = new IGraphicsWin(delegate, width, height, fps, scale);
+  graphics->mModuleHandle = gModuleHandle;
+  return graphics;
+}
+} // namespace iplug

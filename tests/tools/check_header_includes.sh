@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Checks the layering of the framework's headers: no header under IPLUG_DIR
+# includes a plug-in format's header (VST3's pluginterfaces/, AAX's) outside the
+# format bindings (vst3/, aax/), nor an operating system's header (Win32, POSIX,
+# X11, the window systems' GL bindings) outside those and the platform folders
+# (graphics/win, graphics/linux, platform/). Names each offending header.
+set -euo pipefail
+iplug=$1
+format='pluginterfaces/|AAX[_.A-Za-z]*\.h|ACF\.h'
+system='windows\.h|win[a-z]*\.h|dwmapi\.h|shellscalingapi\.h|unistd\.h|dlfcn\.h|poll\.h|pthread\.h|sys/|X11/|GL/glx|GL/wgl|EGL/'
+include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]'
+status=0
+
+while IFS= read -r header; do
+  relative=${header#"$iplug"/}
+  case $relative in
+  vst3/* | aax/*) continue ;;
+  esac
+  pattern=$format
+  case $relative in
+  graphics/win/* | graphics/linux/* | platform/*) ;;
+  *) pattern="$format|$system" ;;
+  esac
+  if found=$(grep -nE "$include($pattern)" "$header"); then
+    while IFS= read -r line; do
+      echo "$relative:$line"
+    done <<<"$found"
+    status=1
+  fi
+done < <(find "$iplug" -name '*.h' | sort)
+exit $status
