@@ -25,7 +25,12 @@ public:
   explicit LinuxEditorDelegate(Steinberg::Linux::IRunLoop* runLoop)
     : mRunLoop(runLoop)
   {
-    mGraphicsFactory = [this] { return CreateEditorGraphics(*this); };
+    mEditorViewFactory = [this]
+    {
+      iplug::IGraphics* graphics = CreateEditorGraphics(*this);
+      graphics->SetLayout(mEditorLayout);
+      return graphics;
+    };
   }
   Steinberg::Linux::IRunLoop* GetHostRunLoop() const override { return mRunLoop; }
 
