@@ -1,6 +1,7 @@
 #include "MORVANTE.h"
 
 #include "Editor.h"
+#include "IGraphics.h"
 #include "PackedCodes.h"
 #include "Parameters.h"
 
@@ -40,8 +41,12 @@ MORVANTE::MORVANTE(const iplug::InstanceContext& context)
   : iplug::PluginBinding(context, Config())
 {
   DefineParameters(*this);
-  mGraphicsFactory = [this] { return CreateEditorGraphics(*this); };
-  mEditorLayout = LayoutEditor;
+  mEditorViewFactory = [this]
+  {
+    iplug::IGraphics* graphics = CreateEditorGraphics(*this);
+    graphics->SetLayout(LayoutEditor);
+    return graphics;
+  };
 }
 
 MORVANTE::~MORVANTE() = default;

@@ -1,7 +1,5 @@
 #include "IGEditorDelegate.h"
 
-#include "IGraphics.h"
-
 #include <cmath>
 
 namespace iplug
@@ -14,19 +12,11 @@ IGEditorDelegate::IGEditorDelegate(std::int32_t nParams, const EditorLimits& lim
 
 IGEditorDelegate::~IGEditorDelegate() = default;
 
-IGraphics* IGEditorDelegate::BuildGraphics() { return mGraphicsFactory ? mGraphicsFactory() : nullptr; }
-
-void IGEditorDelegate::RunLayout(IGraphics* graphics)
-{
-  if (mEditorLayout && graphics)
-    mEditorLayout(graphics);
-}
-
 void* IGEditorDelegate::OpenEditor(void* parent)
 {
-  if (!mGraphics)
-    SetUI(std::unique_ptr<IGraphics>(BuildGraphics()));
-  if (!mGraphics)
+  if (!mView && mEditorViewFactory)
+    SetUI(std::unique_ptr<IEditorView>(mEditorViewFactory()));
+  if (!mView)
     return nullptr;
   // Read after the editor belongs to this thread: a load from now on leaves its
   // state for the tick instead.
@@ -34,17 +24,17 @@ void* IGEditorDelegate::OpenEditor(void* parent)
   TakeEditorStateLeft(remembered);
   // The window does not exist yet; it opens at the new size.
   if (remembered.mWidth != 0 && remembered.mHeight != 0 && remembered.mScale != 0.0f)
-    mGraphics->ResizeEditor(remembered.mWidth, remembered.mHeight, remembered.mScale, false);
-  void* window = mGraphics->OpenWindow(parent);
+    mView->ResizeEditor(remembered.mWidth, remembered.mHeight, remembered.mScale, false);
+  void* window = mView->OpenWindow(parent);
   ShowAllValues();
   return window;
 }
 
 void IGEditorDelegate::CloseEditor()
 {
-  if (!mGraphics)
+  if (!mView)
     return;
-  mGraphics->CloseWindow();
+  mView->CloseWindow();
   SetUI(nullptr);
 }
 
@@ -60,7 +50,7 @@ void IGEditorDelegate::SendParameterValueFromDelegate(std::int32_t paramIdx, dou
   }
   const IParam* param = ParamAt(paramIdx);
   if (param)
-    mGraphics->UpdateParamControls(paramIdx, normalized ? value : param->ToUnitRange(value));
+    mView->UpdateParamControls(paramIdx, normalized ? value : param->ToUnitRange(value));
 }
 
 void IGEditorDelegate::OnStateLoaded() { ShowAllValues(); }
@@ -77,7 +67,7 @@ void IGEditorDelegate::OnEditorTick()
     return;
   EditorState state{};
   if (TakeEditorStateLeft(state))
-    mGraphics->ResizeEditor(state.mWidth, state.mHeight, state.mScale);
+    mView->ResizeEditor(state.mWidth, state.mHeight, state.mScale, true);
   if (mValuesLeft.exchange(false))
     ShowAllValues();
 }
@@ -92,7 +82,7 @@ void IGEditorDelegate::OnEditorResized(std::int32_t width, std::int32_t height, 
 void IGEditorDelegate::EditorResizedByHost(std::int32_t windowWidth, std::int32_t windowHeight)
 {
   if (OnEditorThread())
-    mGraphics->ResizeToWindow(windowWidth, windowHeight);
+    mView->ResizeToWindow(windowWidth, windowHeight);
 }
 
 IGEditorDelegate::EditorState IGEditorDelegate::RememberedEditorState() const
@@ -152,7 +142,7 @@ int IGEditorDelegate::ReadEditorState(const IStateBuffer& buffer, int position)
   if (OnEditorThread())
   {
     if (complete)
-      mGraphics->ResizeEditor(width, height, scale);
+      mView->ResizeEditor(width, height, scale, true);
   }
   else if (EditorOpen())
   {
@@ -195,20 +185,20 @@ int IGEditorDelegate::UnserializeParams(const IStateBuffer& buffer, int position
   return position;
 }
 
-void IGEditorDelegate::SetUI(std::unique_ptr<IGraphics> graphics)
+void IGEditorDelegate::SetUI(std::unique_ptr<IEditorView> view)
 {
-  if (graphics)
+  if (view)
   {
     mEditorThread = std::this_thread::get_id();
-    OnEditorResized(graphics->Width(), graphics->Height(), graphics->GetDrawScale());
-    mGraphics = std::move(graphics);
+    OnEditorResized(view->Width(), view->Height(), view->GetDrawScale());
+    mView = std::move(view);
     return;
   }
-  if (!mGraphics)
+  if (!mView)
     return;
-  RememberEditorState({mGraphics->Width(), mGraphics->Height(), mGraphics->GetDrawScale()});
+  RememberEditorState({mView->Width(), mView->Height(), mView->GetDrawScale()});
   mEditorThread = std::thread::id();
-  mGraphics.reset();
+  mView.reset();
   EditorState left{};
   if (TakeEditorStateLeft(left))
     RememberEditorState(left);

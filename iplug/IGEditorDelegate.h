@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IEditorDelegate.h"
+#include "IEditorView.h"
 #include "IStateBuffer.h"
 #include "WindowSize.h"
 
@@ -11,37 +12,30 @@
 
 namespace iplug
 {
-class IGraphics;
-
 struct EditorLimits
 {
   std::int32_t mMinWidth, mMaxWidth, mMinHeight, mMaxHeight;
 };
 
-// The editor side of a plug-in: the functions that make and lay out the editor,
-// the open editor, and the editor size and scale remembered while it is closed.
+// The editor side of a plug-in: the function that makes the editor's view, the open
+// view, and the editor size and scale remembered while it is closed.
 class IGEditorDelegate : public IEditorDelegate
 {
 public:
   IGEditorDelegate(std::int32_t nParams, const EditorLimits& limits);
   ~IGEditorDelegate() override;
 
-  // Makes the editor's graphics; none while it is empty.
-  std::function<IGraphics*()> mGraphicsFactory;
-  // Fills the graphics with controls; nothing while it is empty.
-  std::function<void(IGraphics*)> mEditorLayout;
+  // Makes the editor's view (the caller owns it); none while it is empty.
+  std::function<IEditorView*()> mEditorViewFactory;
 
-  IGraphics* BuildGraphics();
-  void RunLayout(IGraphics* graphics);
-
-  // The host opens the editor in `parent` (user-interface thread): the graphics is
-  // built if none exists, takes the remembered size, opens its window and shows
+  // The host opens the editor in `parent` (user-interface thread): the view is
+  // made if none exists, takes the remembered size, opens its window and shows
   // every parameter's value. Answers the window, nullptr when there is no editor.
   void* OpenEditor(void* parent);
-  // Remembers the editor's size and scale, closes the window and deletes the graphics.
+  // Remembers the editor's size and scale, closes the window and deletes the view.
   void CloseEditor();
 
-  IGraphics* GetUI() const { return mGraphics.get(); }
+  IEditorView* GetUI() const { return mView.get(); }
 
   // Shows a parameter's current value in the open editor; a control the pointer
   // holds ignores it. Called on another thread than the editor's, it leaves every
@@ -96,7 +90,7 @@ public:
 protected:
   // Takes ownership of an open editor (or closes it with nullptr, remembering its
   // size and scale).
-  void SetUI(std::unique_ptr<IGraphics> graphics);
+  void SetUI(std::unique_ptr<IEditorView> view);
 
 private:
   // Whether the calling thread is the one the open editor belongs to; false while
@@ -111,9 +105,9 @@ private:
   bool TakeEditorStateLeft(EditorState& state);
 
   EditorLimits mEditorLimits;
-  // Only the editor's thread touches the graphics; other threads (state loads and
+  // Only the editor's thread touches the view; other threads (state loads and
   // saves, which AAX hosts may make anywhere) share the whole atomic values below.
-  std::unique_ptr<IGraphics> mGraphics;
+  std::unique_ptr<IEditorView> mView;
   std::atomic<std::thread::id> mEditorThread{};
   std::atomic<std::int32_t> mRememberedWidth{0};
   std::atomic<std::int32_t> mRememberedHeight{0};

@@ -1,7 +1,5 @@
 #include "IPluginBase.h"
 
-#include "IGraphics.h"
-
 #include <algorithm>
 
 namespace iplug
@@ -48,14 +46,14 @@ IPluginBase::IPluginBase(const PluginConfig& config)
 
 IPluginBase::EditorWindowSize IPluginBase::GetEditorWindowSize() const
 {
-  if (const IGraphics* graphics = GetUI())
-    return {graphics->WindowWidth(), graphics->WindowHeight()};
+  if (const IEditorView* view = GetUI())
+    return {view->WindowWidth(), view->WindowHeight()};
   const EditorState remembered = RememberedEditorState();
   if (remembered.mWidth == 0 || remembered.mHeight == 0 || remembered.mScale == 0.0f)
     return {mStartWidth, mStartHeight};
   const EditorLimits& limits = GetEditorLimits();
   // Editors start at draw scale 1, so the scale limits are the factors themselves.
-  const float scale = std::clamp(remembered.mScale, IGraphics::kMinScaleFactor, IGraphics::kMaxScaleFactor);
+  const float scale = std::clamp(remembered.mScale, IEditorView::kMinScaleFactor, IEditorView::kMaxScaleFactor);
   return {static_cast<std::int32_t>(std::clamp(remembered.mWidth, limits.mMinWidth, limits.mMaxWidth) * scale),
           static_cast<std::int32_t>(std::clamp(remembered.mHeight, limits.mMinHeight, limits.mMaxHeight) * scale)};
 }

@@ -38,7 +38,8 @@ void AAX_CEffectGUI_IPLUG::CreateViewContainer()
     return;
   }
   mView.SetViewContainer(container);
-  mPlug->GetUI()->SetHostView(&mView);
+  // The framework's editor views are graphics.
+  static_cast<IGraphics*>(mPlug->GetUI())->SetHostView(&mView);
   mPlug->SetAAXView(&mView);
   // The window may open at another size than the host asked for (a screen scale
   // other than 1): the host's window follows.

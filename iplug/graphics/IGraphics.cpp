@@ -71,7 +71,8 @@ WindowSize IGraphics::RequestHostResize(int windowWidth, int windowHeight)
 
 void IGraphics::RunLayout()
 {
-  mDelegate.RunLayout(this);
+  if (mLayout)
+    mLayout(this);
   SetAllControlsDirty();
 }
 

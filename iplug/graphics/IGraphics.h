@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IEditorView.h"
 #include "IGraphicsStructs.h"
 #include "WindowSize.h"
 
@@ -32,18 +33,16 @@ class IHostView;
 // Derived classes provide two layers: the drawing back end (the primitives, in
 // logical coordinates; the back end's frame transform applies draw scale times
 // screen scale) and the platform (window, cursor, capture, module resources).
-class IGraphics
+class IGraphics : public IEditorView
 {
 public:
   // Milliseconds on a monotonic clock; the bubble's timing reads it.
   using Clock = std::function<double()>;
-
-  // The draw scale ranges from half to twice the initial scale.
-  static constexpr float kMinScaleFactor = 0.5f;
-  static constexpr float kMaxScaleFactor = 2.0f;
+  // Fills the graphics with controls.
+  using Layout = std::function<void(IGraphics*)>;
 
   IGraphics(IGEditorDelegate& delegate, int width, int height, int fps, float scale);
-  virtual ~IGraphics();
+  ~IGraphics() override;
   IGraphics(const IGraphics&) = delete;
   IGraphics& operator=(const IGraphics&) = delete;
 
@@ -75,8 +74,8 @@ public:
   // ---- Platform ----
   // Opens the window in `parent` and answers its handle. After creating the drawing
   // context it calls RunLayout().
-  virtual void* OpenWindow(void* parent) = 0;
-  virtual void CloseWindow() = 0;
+  void* OpenWindow(void* parent) override = 0;
+  void CloseWindow() override = 0;
   virtual bool WindowIsOpen() const = 0;
   // Sizes the window to WindowWidth() x WindowHeight() (nothing while it is closed).
   virtual void PlatformResize() = 0;
@@ -115,8 +114,10 @@ public:
   void Draw(const IRECT& region);
 
   // ---- Layout and controls ----
-  // Runs the delegate's layout and marks everything for redraw; the platform calls
-  // it once the drawing context exists.
+  // The layout RunLayout runs; none by default.
+  void SetLayout(Layout layout) { mLayout = std::move(layout); }
+  // Runs the layout and marks everything for redraw; the platform calls it once
+  // the drawing context exists.
   void RunLayout();
   IControl* AddControl(IControl* control, int tag = -1, const char* group = "");
   // Loads `fileName` as one frame and inserts a bitmap control at the front.
@@ -137,7 +138,7 @@ public:
 
   // A parameter changed elsewhere (host, state): every control bound to it follows,
   // except one the pointer holds.
-  void UpdateParamControls(int paramIdx, double normalizedValue);
+  void UpdateParamControls(int paramIdx, double normalizedValue) final;
   void SetAllControlsDirty();
   // Adds an area to the next dirty region (a control moved away from it).
   void InvalidateRegion(const IRECT& region) { mPendingRegion = mPendingRegion.Union(region); }
@@ -148,8 +149,8 @@ public:
                        const IRECT& minimumContentBounds);
 
   // ---- Size and scale ----
-  int Width() const { return mWidth.load(std::memory_order_relaxed); }
-  int Height() const { return mHeight.load(std::memory_order_relaxed); }
+  int Width() const final { return mWidth.load(std::memory_order_relaxed); }
+  int Height() const final { return mHeight.load(std::memory_order_relaxed); }
   IRECT GetBounds() const { return {0.0f, 0.0f, static_cast<float>(Width()), static_cast<float>(Height())}; }
   // The logical bounds the editor was made with, whatever size it was given since.
   IRECT GetInitialBounds() const
@@ -157,12 +158,12 @@ public:
     return {0.0f, 0.0f, static_cast<float>(mInitialWidth), static_cast<float>(mInitialHeight)};
   }
   int FPS() const { return mFPS; }
-  float GetDrawScale() const { return mDrawScale.load(std::memory_order_relaxed); }
+  float GetDrawScale() const final { return mDrawScale.load(std::memory_order_relaxed); }
   float GetScreenScale() const { return mScreenScale; }
   float GetTotalScale() const { return GetDrawScale() * GetScreenScale(); }
   // The window's pixel size: int(width x draw scale) x screen scale, truncated.
-  int WindowWidth() const;
-  int WindowHeight() const;
+  int WindowWidth() const final;
+  int WindowHeight() const final;
   // Follows the monitor's scale (DPI / 96): the host is asked for the window's new
   // size, images are reloaded.
   void SetScreenScale(float scale);
@@ -171,13 +172,13 @@ public:
   // the host is asked for the new window size first and nothing changes until it
   // answers: the size it gives is taken, as ResizeToWindow takes it, so a host that
   // refuses leaves the editor as it was.
-  void ResizeEditor(int width, int height, float scale, bool resizeWindow = true);
+  void ResizeEditor(int width, int height, float scale, bool resizeWindow = true) final;
   // The window has this pixel size from the host: the logical size stays and the
   // draw scale becomes the larger of those at which the width or the height fills
   // it and the window fits, within the scale's limits (beyond them the editor
   // stays at the nearest limit, drawn from the top-left corner). The window
   // follows; the host is not asked.
-  void ResizeToWindow(int windowWidth, int windowHeight);
+  void ResizeToWindow(int windowWidth, int windowHeight) final;
 
   // ---- Pointer state ----
   // Releases every captured pointer and shows a hidden cursor again.
@@ -269,5 +270,6 @@ private:
 
   std::map<std::pair<std::string, int>, std::unique_ptr<APIBitmap>> mImageCache;
   Clock mClock;
+  Layout mLayout;
 };
 } // namespace iplug

@@ -1,6 +1,5 @@
 #include "IPlugVST3View.h"
 
-#include "IGraphics.h"
 #include "IPlugVST3.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "AAX_IEffectGUI.h"
 #include "AaxEffectInstance.h"
 #include "AaxModule.h"
-#include "FakeGraphics.h"
+#include "FakeEffectEditor.h"
 #include "IControl.h"
 #include "IPlugAAX.h"
 #include "IPlugAAXView_Interface.h"
@@ -52,12 +52,7 @@ protected:
     ASSERT_EQ(mInstance->Initialize(), AAX_SUCCESS);
     mPlug = dynamic_cast<iplug::IPlugAAX*>(&mInstance->Effect());
     ASSERT_NE(mPlug, nullptr);
-    mPlug->mGraphicsFactory = [plug = mPlug]
-    {
-      auto* graphics = new FakeGraphics(*plug);
-      graphics->AddEditorResources();
-      return graphics;
-    };
+    mPlug->mEditorViewFactory = [plug = mPlug] { return MakeFakeEffectEditor(*plug); };
     mCreateEditor = effect.ProcPtr<AAX_CCreateEffectGUIProc>(kAAX_ProcPtrID_Create_EffectGUI);
     mEditor = mCreateEditor();
     ASSERT_NE(mEditor, nullptr);
@@ -325,7 +320,7 @@ TEST_F(AaxEditor, OneEditorPerInstance)
   ASSERT_NE(second, nullptr);
   ASSERT_EQ(second->Initialize(&mInstance->Effect()), AAX_SUCCESS);
   RecordingViewContainer other{&gHostWindow, AAX_eViewContainer_Type_HWND};
-  iplug::IGraphics* first = mPlug->GetUI();
+  const iplug::IEditorView* first = mPlug->GetUI();
   EXPECT_EQ(second->SetViewContainer(&other), AAX_SUCCESS);
   EXPECT_EQ(mPlug->GetUI(), first);
   // Its closing leaves the first editor open.

@@ -1,5 +1,6 @@
 #include "EditorSession.h"
 #include "EditorStateBlock.h"
+#include "FakeEffectEditor.h"
 #include "HostlessPlugin.h"
 #include "ICornerResizerControl.h"
 #include "IStateBuffer.h"
@@ -56,12 +57,7 @@ std::unique_ptr<MORVANTE> EffectWithOpenEditor()
 {
   auto plugin = MakeInitializedPlugin();
   MORVANTE* p = plugin.get();
-  plugin->mGraphicsFactory = [p]
-  {
-    auto* graphics = new FakeGraphics(*p);
-    graphics->AddEditorResources();
-    return graphics;
-  };
+  plugin->mEditorViewFactory = [p] { return MakeFakeEffectEditor(*p); };
   plugin->OpenEditor(nullptr);
   return plugin;
 }

@@ -84,7 +84,7 @@ TEST(Layout, OpeningShowsTheParametersValues)
 TEST(Layout, NoFactoryNoEditor)
 {
   RecordingEditorDelegate delegate;
-  delegate.mGraphicsFactory = nullptr;
+  delegate.mEditorViewFactory = nullptr;
   EXPECT_EQ(delegate.OpenEditor(nullptr), nullptr);
   EXPECT_EQ(delegate.GetUI(), nullptr);
   delegate.CloseEditor();

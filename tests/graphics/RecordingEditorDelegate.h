@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Editor.h"
-#include "FakeGraphics.h"
+#include "FakeEffectEditor.h"
 #include "IGEditorDelegate.h"
 #include "Parameters.h"
 
@@ -19,11 +18,10 @@ public:
     : IGEditorDelegate(kNumParams, {400, 1600, 151, 606})
   {
     DefineParameters(*this);
-    mEditorLayout = LayoutEditor;
-    mGraphicsFactory = [this]
+    mEditorViewFactory = [this]
     {
-      auto* graphics = new FakeGraphics(*this);
-      graphics->AddEditorResources();
+      FakeGraphics* graphics = MakeFakeEffectEditor(*this);
+      graphics->SetLayout(mEditorLayout);
       graphics->mMultiTouchInput = mMultiTouchInput;
       return graphics;
     };
@@ -49,6 +47,8 @@ public:
     return mHostWindow.value_or(iplug::WindowSize{windowWidth, windowHeight});
   }
 
+  // What the editor's graphics is laid out with; the effect's by default.
+  iplug::IGraphics::Layout mEditorLayout = LayoutEditor;
   // The window size the host gives every request; unset, the one asked for.
   std::optional<iplug::WindowSize> mHostWindow;
   bool mMultiTouchInput = false;

@@ -1,4 +1,5 @@
 #include "DecodedImage.h"
+#include "Editor.h"
 #include "HostlessPlugin.h"
 #include "IBubbleControl.h"
 #include "IGraphicsNanoVG.h"
@@ -22,13 +23,15 @@ std::string Lower(std::string text)
 }
 
 // The drawing back end under test with a window that is a test context of the
-// editor's pixel size, and the module's resources read from the source tree.
+// editor's pixel size, the module's resources read from the source tree and the
+// effect's layout.
 class TestGraphics final : public IGraphicsNanoVG
 {
 public:
   TestGraphics(IGEditorDelegate& delegate)
     : IGraphicsNanoVG(delegate, 800, 303, 60, 1.0f)
   {
+    SetLayout(LayoutEditor);
   }
   ~TestGraphics() override { CloseWindow(); }
 

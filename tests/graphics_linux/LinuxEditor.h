@@ -26,7 +26,12 @@ public:
   explicit LinuxEditorDelegate(iplug::IHostRunLoop* runLoop)
     : mRunLoop(runLoop)
   {
-    mGraphicsFactory = [this] { return CreateEditorGraphics(*this); };
+    mEditorViewFactory = [this]
+    {
+      iplug::IGraphics* graphics = CreateEditorGraphics(*this);
+      graphics->SetLayout(mEditorLayout);
+      return graphics;
+    };
   }
   iplug::IHostRunLoop* GetHostRunLoop() const override { return mRunLoop; }
 

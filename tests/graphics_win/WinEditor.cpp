@@ -31,9 +31,10 @@ WinEditor::WinEditor(std::function<void(iplug::EditorWindow&)> configure)
   : mDelegate(std::make_unique<RecordingEditorDelegate>())
 {
   gModuleHandle = GetModuleHandleW(nullptr);
-  mDelegate->mGraphicsFactory = [this, configure]
+  mDelegate->mEditorViewFactory = [this, configure]
   {
     auto* graphics = static_cast<iplug::IGraphicsWin*>(CreateEditorGraphics(*mDelegate));
+    graphics->SetLayout(mDelegate->mEditorLayout);
     if (configure)
       configure(graphics->GetEditorWindow());
     return graphics;

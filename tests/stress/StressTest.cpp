@@ -3,7 +3,7 @@
 // every build the output must stay finite and every answer defined. Editors open
 // through the host's view on a graphics without a window, so that the races looked
 // for are the plug-in's own and not the window system's.
-#include "FakeGraphics.h"
+#include "FakeEffectEditor.h"
 #include "HostApplication.h"
 #include "InstanceCreation.h"
 #include "MORVANTE.h"
@@ -49,12 +49,7 @@ public:
     EXPECT_EQ(Component()->setActive(1), kResultOk);
     EXPECT_EQ(Processor()->setProcessing(1), kResultOk);
     MORVANTE* plugin = mPlugin;
-    mPlugin->mGraphicsFactory = [plugin]
-    {
-      auto* graphics = new FakeGraphics(*plugin);
-      graphics->AddEditorResources();
-      return graphics;
-    };
+    mPlugin->mEditorViewFactory = [plugin] { return MakeFakeEffectEditor(*plugin); };
   }
   ~HostedInstance()
   {
@@ -81,7 +76,7 @@ public:
   }
   void TickEditor()
   {
-    if (iplug::IGraphics* graphics = mPlugin->GetUI())
+    if (auto* graphics = static_cast<FakeGraphics*>(mPlugin->GetUI()))
       graphics->OnTick();
   }
   void CloseEditor()

@@ -1,7 +1,7 @@
 // What reaches the open editor of the VST3 binding, in-process with a recording
 // graphics: the controller's own setter, which leaves the change hook to the next
 // process call, and a component restore, unless the restore failed.
-#include "FakeGraphics.h"
+#include "FakeEffectEditor.h"
 #include "IControl.h"
 #include "InstanceCreation.h"
 #include "MORVANTE.h"
@@ -27,12 +27,7 @@ protected:
   {
     mPlugin->initialize(nullptr);
     MORVANTE* plugin = mPlugin;
-    mPlugin->mGraphicsFactory = [plugin]
-    {
-      auto* graphics = new FakeGraphics(*plugin);
-      graphics->AddEditorResources();
-      return graphics;
-    };
+    mPlugin->mEditorViewFactory = [plugin] { return MakeFakeEffectEditor(*plugin); };
     mPlugin->OpenEditor(nullptr);
   }
   ~EditorFollows() override
@@ -45,7 +40,7 @@ protected:
   // The normalised value the editor's control of the parameter shows.
   double Shown(int paramIdx) const
   {
-    const iplug::IGraphics& graphics = *mPlugin->GetUI();
+    const auto& graphics = static_cast<const FakeGraphics&>(*mPlugin->GetUI());
     for (int i = 0; i < graphics.NControls(); ++i)
       if (graphics.GetControl(i)->GetParamIdx() == paramIdx)
         return graphics.GetControl(i)->GetValue();

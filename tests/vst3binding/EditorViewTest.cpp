@@ -2,7 +2,7 @@
 // window: creation, sizes and their limits, the editor's own resizing reaching the
 // host's frame, the host's context menu and the edit gestures of the controls.
 #include "ComponentHandler.h"
-#include "FakeGraphics.h"
+#include "FakeEffectEditor.h"
 #include "InstanceCreation.h"
 #include "MORVANTE.h"
 #include "PlugFrame.h"
@@ -38,12 +38,7 @@ protected:
   EditorView()
   {
     mPlugin->initialize(nullptr);
-    mPlugin->mGraphicsFactory = [this]
-    {
-      auto* graphics = new FakeGraphics(*mPlugin);
-      graphics->AddEditorResources();
-      return graphics;
-    };
+    mPlugin->mEditorViewFactory = [this] { return MakeFakeEffectEditor(*mPlugin); };
     mPlugin->setComponentHandler(&mHandler);
   }
   ~EditorView() override

@@ -18,7 +18,7 @@ public:
   EditorDelegate()
     : IGEditorDelegate(0, kLimits)
   {
-    mGraphicsFactory = [this] { return new FakeGraphics(*this); };
+    mEditorViewFactory = [this] { return new FakeGraphics(*this); };
   }
   void Open() { SetUI(std::make_unique<FakeGraphics>(*this)); }
   void Close() { SetUI(nullptr); }
@@ -70,7 +70,7 @@ TEST(EditorState, ClosingRemembersTheSize)
 {
   EditorDelegate delegate;
   delegate.Open();
-  delegate.GetUI()->ResizeEditor(400, 151, 0.25f);
+  delegate.GetUI()->ResizeEditor(400, 151, 0.25f, true);
   delegate.Close();
   const auto remembered = delegate.RememberedEditorState();
   EXPECT_EQ(remembered.mWidth, 400);
