@@ -53,7 +53,7 @@ AAX_Result DescribeAaxEffect(AAX_ICollection* collection)
   err |= effect->AddProcPtr(reinterpret_cast<AAX_CProcPtr>(&iplug::CreateAaxEditor), kAAX_ProcPtrID_Create_EffectGUI);
 
   if (err == AAX_SUCCESS)
-    err = collection->AddEffect(kEffectId, effect);
+    err = collection->AddEffect(kEffectId.c_str(), effect);
   AAX_ASSERT(err == AAX_SUCCESS);
 
   collection->SetManufacturerName(kManufacturerName);

@@ -41,10 +41,10 @@ void FillAaxSetupInfo(const iplug::IOConfig& config, AAX_CTypeID nativeTypeId, A
   setupInfo.mAudioSuiteTypeId = audioSuiteTypeId;
   setupInfo.mBypassable = true;
   setupInfo.mInputMidiWanted = false;
-  setupInfo.mInputMidiName = kMidiNodeName;
+  setupInfo.mInputMidiName = kMidiNodeName.c_str();
   setupInfo.mInputMidiMask = 1;
   setupInfo.mOutputMidiWanted = false;
-  setupInfo.mOutputMidiName = kMidiNodeName;
+  setupInfo.mOutputMidiName = kMidiNodeName.c_str();
   setupInfo.mOutputMidiMask = 1;
   setupInfo.mTransportWanted = true;
   setupInfo.mReportedLatency = 0;

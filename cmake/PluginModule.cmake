@@ -24,6 +24,14 @@ function(morvante_embed_editor_resources target)
                ${images} ${MORVANTE_EDITOR_FONT})
 endfunction()
 
+# The Windows version resource, its values from the effect's identity: the four
+# numbers are the file version's three and a zero build number.
+if(WIN32)
+  string(REPLACE "." "," MORVANTE_FILE_VERSION_NUMBERS ${MORVANTE_FILE_VERSION}.0)
+  set(MORVANTE_VERSION_RESOURCE ${PROJECT_BINARY_DIR}/resources/VersionInfo.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/resources/VersionInfo.rc.in ${MORVANTE_VERSION_RESOURCE} @ONLY)
+endif()
+
 # A deliverable's loadable module: the binary named MORVANTE in `directory`, with
 # the Windows version resource, the editor's resources and extension
 # `windows_suffix`, or on Linux a .so that exports only what `exports_map` lists.
@@ -36,7 +44,7 @@ function(morvante_plugin_module target directory windows_suffix exports_map)
     LIBRARY_OUTPUT_DIRECTORY ${directory}
   )
   if(WIN32)
-    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/resources/VersionInfo.rc)
+    target_sources(${target} PRIVATE ${MORVANTE_VERSION_RESOURCE})
     morvante_embed_editor_resources(${target})
     set_target_properties(${target} PROPERTIES SUFFIX ${windows_suffix})
   else()

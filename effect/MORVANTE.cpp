@@ -1,8 +1,8 @@
 #include "MORVANTE.h"
 
 #include "Editor.h"
+#include "EffectIdentity.h"
 #include "IGraphics.h"
-#include "PackedCodes.h"
 #include "Parameters.h"
 
 #include <cmath>
@@ -10,35 +10,35 @@
 iplug::PluginConfig MORVANTE::Config()
 {
   return {
-    kNumParams,                      // parameters
-    1,                               // presets
-    "1-1 2-2",                       // mono to mono, stereo to stereo
-    "MORVANTE",                      // effect name
-    "MORVANTE",                      // product title
-    "Quillbrookworks",               // maker
-    iplug::MakeVersionCode(1, 0, 0), //
-    iplug::MakeFourCharCode("MVT1"), // product code
-    iplug::MakeFourCharCode("Qbwk"), // maker code
-    0,                               // latency at construction
-    false,                           // accepts MIDI
-    false,                           // produces MIDI
-    false,                           // spare MIDI flag
-    true,                            // state is one opaque block
-    0,                               // an effect
-    true,                            // has an editor
-    800,                             // editor start width
-    303,                             // editor start height
-    400,                             // editor min width
-    1600,                            // editor max width
-    151,                             // editor min height: 303 / 2 rounded down
-    606,                             // editor max height
-    false,                           // the host may not resize the editor
-    "",                              // bundle identifier
+    kNumParams,                          // parameters
+    1,                                   // presets
+    effect_identity::kChannelIoText,     // I/O configurations
+    effect_identity::kName,              // effect name
+    effect_identity::kName,              // product title
+    effect_identity::kMakerName,         // maker
+    effect_identity::kVersionCode,       // version
+    effect_identity::kPackedProductCode, // product code
+    effect_identity::kPackedMakerCode,   // maker code
+    0,                                   // latency at construction
+    false,                               // accepts MIDI
+    false,                               // produces MIDI
+    false,                               // spare MIDI flag
+    true,                                // state is one opaque block
+    0,                                   // an effect
+    true,                                // has an editor
+    800,                                 // editor start width
+    303,                                 // editor start height
+    400,                                 // editor min width
+    1600,                                // editor max width
+    151,                                 // editor min height: 303 / 2 rounded down
+    606,                                 // editor max height
+    false,                               // the host may not resize the editor
+    "",                                  // bundle identifier
   };
 }
 
 MORVANTE::MORVANTE(const iplug::InstanceContext& context)
-  : iplug::PluginBinding(context, Config())
+  : EffectBinding(context, Config())
 {
   DefineParameters(*this);
   mEditorViewFactory = [this]

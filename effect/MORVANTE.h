@@ -1,15 +1,16 @@
 #pragma once
 
 #include "InstanceContext.h"
-#include "PluginBinding.h"
 #include "SignalPath.h"
+// The deliverable being built names its binding's header, which defines EffectBinding.
+#include MORVANTE_EFFECT_BINDING_HEADER
 
 #include <cstdint>
 
 // The effect. Derives from the host binding of the deliverable being built (VST3,
 // AAX, or none for offline use and tests) and replaces its hooks: the change hook,
 // the block and reset hooks and the two state hooks.
-class MORVANTE final : public iplug::PluginBinding
+class MORVANTE final : public EffectBinding
 {
 public:
   explicit MORVANTE(const iplug::InstanceContext& context);

@@ -10,6 +10,18 @@ constexpr std::int32_t MakeVersionCode(int major, int minor, int patch)
   return (major << 16) | ((minor & 0xFF) << 8) | (patch & 0xFF);
 }
 
+// The code of a version text "major.minor.patch" of decimal numbers.
+constexpr std::int32_t ParseVersionCode(const char* text)
+{
+  int parts[3] = {};
+  for (int part = 0; *text && part < 3; ++text)
+    if (*text == '.')
+      ++part;
+    else
+      parts[part] = parts[part] * 10 + (*text - '0');
+  return MakeVersionCode(parts[0], parts[1], parts[2]);
+}
+
 struct VersionParts
 {
   int mMajor, mMinor, mPatch;

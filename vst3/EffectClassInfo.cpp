@@ -1,5 +1,7 @@
 #include "EffectClassInfo.h"
 
+#include "EffectIdentity.h"
+
 #include <cstring>
 #include <mutex>
 
@@ -7,9 +9,11 @@ using namespace Steinberg;
 
 namespace
 {
-// The four words of the identifier's text form; each platform lays them out as its
-// hosts read identifiers back into text, so hosts and presets on both see one id.
-constexpr FUID kEffectClassUid{0xF2AEE70D, 0x00DE4F4E, 0x5162776B, 0x4D565431};
+// The four words of the identifier's text form, a fixed prefix, then the maker and
+// the product codes; each platform lays them out as its hosts read identifiers back
+// into text, so hosts and presets on both see one id.
+constexpr FUID kEffectClassUid{0xF2AEE70D, 0x00DE4F4E, static_cast<uint32>(effect_identity::kPackedMakerCode),
+                               static_cast<uint32>(effect_identity::kPackedProductCode)};
 
 // Up to and including the terminator or until the field is full; zeros after.
 template <std::size_t N> void CopyText(char8 (&field)[N], const char* text)
@@ -24,9 +28,9 @@ template <std::size_t N> void CopyText(char8 (&field)[N], const char* text)
 PFactoryInfo MakeFactoryInfo()
 {
   PFactoryInfo info{};
-  CopyText(info.vendor, "Quillbrookworks");
-  CopyText(info.url, "https://quillbrookworks.example");
-  CopyText(info.email, "support@quillbrookworks.example");
+  CopyText(info.vendor, effect_identity::kMakerName);
+  CopyText(info.url, effect_identity::kWebAddress.c_str());
+  CopyText(info.email, effect_identity::kEmailAddress.c_str());
   info.flags = PFactoryInfo::kUnicode;
   return info;
 }
@@ -46,10 +50,10 @@ const PClassInfo2& EffectClassInfo()
                    std::memcpy(info.cid, EffectClassId, sizeof(TUID));
                    info.cardinality = 0x7FFFFFFF;
                    CopyText(info.category, "Audio Module Class");
-                   CopyText(info.name, "MORVANTE");
+                   CopyText(info.name, effect_identity::kName);
                    info.classFlags = 2; // simple mode supported
                    CopyText(info.subCategories, "Fx");
-                   CopyText(info.version, "1.0.0");
+                   CopyText(info.version, effect_identity::kVersion);
                    CopyText(info.sdkVersion, "VST 3.7.6");
                  });
   return info;

@@ -16,6 +16,8 @@ IPlugVST3ProcessorBase::IPlugVST3ProcessorBase(const PluginConfig& config, IEdit
   , mDelegate(delegate)
   , mInputScratch(static_cast<std::size_t>(MaxNChannels(kInput)))
   , mOutputScratch(static_cast<std::size_t>(MaxNChannels(kOutput)))
+  , mInputPointers(mInputScratch.size())
+  , mOutputPointers(mOutputScratch.size())
 {
 }
 
@@ -72,9 +74,11 @@ void IPlugVST3ProcessorBase::ProcessBuffers(ProcessData& data)
     // touches no sample and only brings the latency up to date.
     if (!GetHostBypass())
     {
-      double* inputs[] = {mInputScratch[0].data(), mInputScratch[1].data()};
-      double* outputs[] = {mOutputScratch[0].data(), mOutputScratch[1].data()};
-      ProcessAudioBlock(inputs, outputs, 0);
+      for (std::size_t c = 0; c < mInputPointers.size(); ++c)
+        mInputPointers[c] = mInputScratch[c].data();
+      for (std::size_t c = 0; c < mOutputPointers.size(); ++c)
+        mOutputPointers[c] = mOutputScratch[c].data();
+      ProcessAudioBlock(mInputPointers.data(), mOutputPointers.data(), 0);
     }
     return;
   }
@@ -104,43 +108,43 @@ void IPlugVST3ProcessorBase::ProcessChunk(ProcessData& data, std::int32_t start,
     return channels ? channels[channel] : nullptr;
   };
 
-  constexpr std::int32_t kChannels = 2;
-  double* inputs[kChannels];
-  double* outputs[kChannels];
-  Sample* hostOutputs[kChannels];
-  for (std::int32_t c = 0; c < kChannels; ++c)
+  for (std::size_t c = 0; c < mInputPointers.size(); ++c)
   {
-    Sample* in = hostChannel(data.inputs, data.numInputs, c);
-    Sample* out = hostChannel(data.outputs, data.numOutputs, c);
-    hostOutputs[c] = out ? out + start : nullptr;
-    double* inScratch = mInputScratch[static_cast<std::size_t>(c)].data();
-    double* outScratch = mOutputScratch[static_cast<std::size_t>(c)].data();
+    Sample* in = hostChannel(data.inputs, data.numInputs, static_cast<std::int32_t>(c));
+    double* scratch = mInputScratch[c].data();
     if (!in) // stays silent even where the channel was connected before
-      std::fill(inScratch, inScratch + frames, 0.0);
+      std::fill(scratch, scratch + frames, 0.0);
     if constexpr (std::is_same_v<Sample, Sample64>)
-    {
-      inputs[c] = in ? in + start : inScratch;
-      outputs[c] = out ? out + start : outScratch;
-    }
+      mInputPointers[c] = in ? in + start : scratch;
     else
     {
       if (in)
-        std::copy(in + start, in + start + frames, inScratch);
-      inputs[c] = inScratch;
-      outputs[c] = outScratch;
+        std::copy(in + start, in + start + frames, scratch);
+      mInputPointers[c] = scratch;
     }
+  }
+  for (std::size_t c = 0; c < mOutputPointers.size(); ++c)
+  {
+    double* scratch = mOutputScratch[c].data();
+    if constexpr (std::is_same_v<Sample, Sample64>)
+    {
+      Sample* out = hostChannel(data.outputs, data.numOutputs, static_cast<std::int32_t>(c));
+      mOutputPointers[c] = out ? out + start : scratch;
+    }
+    else
+      mOutputPointers[c] = scratch;
   }
 
   if (GetHostBypass())
-    ForwardInputsDelayed(inputs, outputs, frames);
+    ForwardInputsDelayed(mInputPointers.data(), mOutputPointers.data(), frames);
   else
-    ProcessAudioBlock(inputs, outputs, frames);
+    ProcessAudioBlock(mInputPointers.data(), mOutputPointers.data(), frames);
 
   if constexpr (std::is_same_v<Sample, Sample32>)
   {
-    for (std::int32_t c = 0; c < kChannels; ++c)
-      if (hostOutputs[c])
-        std::transform(outputs[c], outputs[c] + frames, hostOutputs[c],
+    for (std::size_t c = 0; c < mOutputPointers.size(); ++c)
+      if (Sample* out = hostChannel(data.outputs, data.numOutputs, static_cast<std::int32_t>(c)))
+        std::transform(mOutputPointers[c], mOutputPointers[c] + frames, out + start,
                        [](double x) { return static_cast<Sample32>(x); });
   }
 }

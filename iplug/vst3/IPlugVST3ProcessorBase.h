@@ -12,8 +12,8 @@ namespace iplug
 class IEditorDelegate;
 
 // The processing side of the VST3 binding: parameter queues, the host's bypass,
-// and the frame around the block hook, which always sees two double-precision
-// input and output channels.
+// and the frame around the block hook, which sees as many double-precision input
+// and output channels as the configuration record's widest I/O configuration.
 class IPlugVST3ProcessorBase : public IPlugProcessor
 {
 public:
@@ -49,5 +49,8 @@ private:
   // converted back, or one that reaches nobody.
   std::vector<std::vector<double>> mInputScratch;
   std::vector<std::vector<double>> mOutputScratch;
+  // The channels the block hook is given, one per scratch buffer, set each call.
+  std::vector<double*> mInputPointers;
+  std::vector<double*> mOutputPointers;
 };
 } // namespace iplug

@@ -47,6 +47,8 @@ TEST_F(BundleTest, FactoryInfoNamesTheMakerWithUnicodeClasses)
   EXPECT_EQ(std::memcmp(info.vendor, vendor, sizeof vendor), 0);
   EXPECT_TRUE(IsZeroFilledText(info.url));
   EXPECT_TRUE(IsZeroFilledText(info.email));
+  EXPECT_STREQ(info.url, "https://quillbrookworks.example");
+  EXPECT_STREQ(info.email, "support@quillbrookworks.example");
   EXPECT_EQ(info.flags, 16);
 }
 
