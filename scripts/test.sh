@@ -35,7 +35,7 @@ set -m # its own process group, so that all of it can be stopped
   for preset in "${presets[@]}"; do
     start=$SECONDS
     { cmake --preset "$preset" && cmake --build --preset "$preset" -j "$jobs"; } >"$logs/$preset" 2>&1 || exit 1
-    echo "== $preset built in $((SECONDS - start)) s, $SECONDS s after the start of the builds" >>"$logs/$preset"
+    echo "== $preset built in $((SECONDS - start)) s, $SECONDS s after the test command started" >>"$logs/$preset"
     echo "$preset"
   done
 ) >"$logs/built" &
