@@ -1,11 +1,11 @@
-#include "AaxDescription.h"
+#include "aax/AaxDescription.h"
 
-#include "AAX_CHostServices.h"
-#include "AAX_Errors.h"
-#include "AAX_ICollection.h"
-#include "AAX_IEffectDescriptor.h"
-#include "AaxCreation.h"
-#include "AaxEffectValues.h"
+#include "aax/AaxEffectValues.h"
+#include "aaxsdk/AAX_CHostServices.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "aaxsdk/AAX_ICollection.h"
+#include "aaxsdk/AAX_IEffectDescriptor.h"
+#include "iplug/aax/AaxCreation.h"
 
 #include <algorithm>
 #include <cstring>

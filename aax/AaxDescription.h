@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AAX.h"
-#include "AaxComponentSetup.h"
-#include "ChannelIo.h"
+#include "aaxsdk/AAX.h"
+#include "iplug/ChannelIo.h"
+#include "iplug/aax/AaxComponentSetup.h"
 
 class AAX_ICollection;
 class AAX_IEffectDescriptor;

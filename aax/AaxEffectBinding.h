@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IPlugAAX.h"
+#include "iplug/aax/IPlugAAX.h"
 
 // The base of the effect class in MORVANTE.aaxplugin.
 using EffectBinding = iplug::IPlugAAX;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AAX.h"
-#include "EffectIdentity.h"
-#include "PackedCodes.h"
+#include "aaxsdk/AAX.h"
+#include "effect/EffectIdentity.h"
+#include "iplug/PackedCodes.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
-#include "AaxDescription.h"
-#include "AaxEffectValues.h"
+#include "aax/AaxDescription.h"
+#include "aax/AaxEffectValues.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX_DisplayText.h"
-#include "AAX_IDisplayDelegate.h"
+#include "aaxsdk/AAX_DisplayText.h"
+#include "aaxsdk/AAX_IDisplayDelegate.h"
 
 // One text for off and one for on; a limited text is cut to the limit.
 template <typename T> class AAX_CBinaryDisplayDelegate final : public AAX_IDisplayDelegate<T>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AAX_ITaperDelegate.h"
+#include "aaxsdk/AAX_ITaperDelegate.h"
 
 // Two states: normalised values from 0.5 up are on; a value that is not a number is off.
 template <typename T> class AAX_CBinaryTaperDelegate final : public AAX_ITaperDelegate<T>

@@ -1,6 +1,6 @@
-#include "AAX_CEffectGUI.h"
+#include "aaxsdk/AAX_CEffectGUI.h"
 
-#include "AAX_Errors.h"
+#include "aaxsdk/AAX_Errors.h"
 
 AAX_Result AAX_CEffectGUI::Initialize(IACFUnknown* effectParameters)
 {

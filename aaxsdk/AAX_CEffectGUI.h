@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AAX_CQueriedInterface.h"
-#include "AAX_Errors.h"
-#include "AAX_IEffectGUI.h"
-#include "AAX_IEffectParameters.h"
+#include "aaxsdk/AAX_CQueriedInterface.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "aaxsdk/AAX_IEffectGUI.h"
+#include "aaxsdk/AAX_IEffectParameters.h"
 
 // The base of an effect's editor binding: keeps the instance the editor belongs to
 // and the host's window, and tells the derived editor when the window opens and closes.

@@ -1,8 +1,8 @@
-#include "AAX_CEffectParameters.h"
+#include "aaxsdk/AAX_CEffectParameters.h"
 
-#include "AAX_Errors.h"
-#include "AAX_IString.h"
-#include "AAX_SPlugInChunk.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "aaxsdk/AAX_IString.h"
+#include "aaxsdk/AAX_SPlugInChunk.h"
 
 #include <cstring>
 #include <string>

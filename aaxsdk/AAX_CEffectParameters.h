@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AAX_CPacketDispatcher.h"
-#include "AAX_CParameterManager.h"
-#include "AAX_CQueriedInterface.h"
-#include "AAX_Errors.h"
-#include "AAX_IAutomationDelegate.h"
-#include "AAX_IController.h"
-#include "AAX_IEffectParameters.h"
+#include "aaxsdk/AAX_CPacketDispatcher.h"
+#include "aaxsdk/AAX_CParameterManager.h"
+#include "aaxsdk/AAX_CQueriedInterface.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "aaxsdk/AAX_IAutomationDelegate.h"
+#include "aaxsdk/AAX_IController.h"
+#include "aaxsdk/AAX_IEffectParameters.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
-#include "AAX_CHostServices.h"
+#include "aaxsdk/AAX_CHostServices.h"
 
-#include "AAX_CQueriedInterface.h"
-#include "AAX_IHostServices.h"
+#include "aaxsdk/AAX_CQueriedInterface.h"
+#include "aaxsdk/AAX_IHostServices.h"
 
 #include <atomic>
 #include <cstdarg>

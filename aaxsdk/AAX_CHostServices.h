@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AAX.h"
-#include "AAX_Enums.h"
-#include "ACF.h"
+#include "aaxsdk/AAX.h"
+#include "aaxsdk/AAX_Enums.h"
+#include "aaxsdk/ACF.h"
 
 // GCC (mingw-w64 included) checks against the GNU printf it links; clang knows
 // only printf.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AAX_ITaperDelegate.h"
+#include "aaxsdk/AAX_ITaperDelegate.h"
 
 #include <algorithm>
 #include <cmath>

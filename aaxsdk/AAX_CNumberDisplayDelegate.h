@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX_DisplayText.h"
-#include "AAX_IDisplayDelegate.h"
+#include "aaxsdk/AAX_DisplayText.h"
+#include "aaxsdk/AAX_IDisplayDelegate.h"
 
 // The value in fixed-point notation with Precision decimals, followed by SpaceAfter
 // blanks. A limited text is the number cut to the limit, without a decimal point

@@ -1,7 +1,7 @@
-#include "AAX_CPacketDispatcher.h"
+#include "aaxsdk/AAX_CPacketDispatcher.h"
 
-#include "AAX_Errors.h"
-#include "AAX_IController.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "aaxsdk/AAX_IController.h"
 
 void AAX_CPacketDispatcher::Initialize(AAX_IController* controller)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AAX.h"
+#include "aaxsdk/AAX.h"
 
 #include <cstring>
 #include <functional>

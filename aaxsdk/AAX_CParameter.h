@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AAX_IAutomationDelegate.h"
-#include "AAX_IDisplayDelegate.h"
-#include "AAX_IParameter.h"
-#include "AAX_ITaperDelegate.h"
+#include "aaxsdk/AAX_IAutomationDelegate.h"
+#include "aaxsdk/AAX_IDisplayDelegate.h"
+#include "aaxsdk/AAX_IParameter.h"
+#include "aaxsdk/AAX_ITaperDelegate.h"
 
 #include <atomic>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AAX_IParameter.h"
+#include "aaxsdk/AAX_IParameter.h"
 
 #include <memory>
 #include <vector>

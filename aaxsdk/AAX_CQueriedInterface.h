@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ACF.h"
+#include "aaxsdk/ACF.h"
 
 // One interface asked for on an unknown, with the reference the query took on that
 // unknown; the reference is given back when the holder lets go.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AAX_IString.h"
+#include "aaxsdk/AAX_IString.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AAX_IDisplayDelegate.h"
+#include "aaxsdk/AAX_IDisplayDelegate.h"
 
 // Appends a unit to the text of another display delegate. A limited text holds the
 // unit only when it fits whole after the limited text of the inner delegate.

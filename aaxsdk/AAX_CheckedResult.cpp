@@ -1,8 +1,8 @@
-#include "AAX_CheckedResult.h"
+#include "aaxsdk/AAX_CheckedResult.h"
 
-#include "AAX_CHostServices.h"
-#include "AAX_Enums.h"
-#include "AAX_Exception.h"
+#include "aaxsdk/AAX_CHostServices.h"
+#include "aaxsdk/AAX_Enums.h"
+#include "aaxsdk/AAX_Exception.h"
 
 void AAX_CheckedResult::Check(AAX_Result result)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AAX_Errors.h"
+#include "aaxsdk/AAX_Errors.h"
 
 // Holds AAX_SUCCESS or raises: every failing result it is given is traced through the
 // host's services as "AAX_CheckedResult - throwing %s" and thrown as

@@ -1,4 +1,4 @@
-#include "AAX_DisplayText.h"
+#include "aaxsdk/AAX_DisplayText.h"
 
 #include <charconv>
 

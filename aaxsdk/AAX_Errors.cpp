@@ -1,4 +1,4 @@
-#include "AAX_Errors.h"
+#include "aaxsdk/AAX_Errors.h"
 
 const char* AAX_ResultName(AAX_Result result)
 {

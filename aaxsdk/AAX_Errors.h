@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AAX.h"
+#include "aaxsdk/AAX.h"
 
 constexpr AAX_Result AAX_SUCCESS = 0;
 constexpr AAX_Result AAX_ERROR_INVALID_PARAMETER_ID = -20001;

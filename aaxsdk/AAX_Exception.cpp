@@ -1,6 +1,6 @@
-#include "AAX_Exception.h"
+#include "aaxsdk/AAX_Exception.h"
 
-#include "AAX_Errors.h"
+#include "aaxsdk/AAX_Errors.h"
 
 namespace AAX::Exception
 {

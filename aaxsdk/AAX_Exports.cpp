@@ -1,9 +1,9 @@
-#include "AAX_Exports.h"
+#include "aaxsdk/AAX_Exports.h"
 
-#include "AAX_CHostServices.h"
-#include "AAX_Errors.h"
-#include "AAX_RegisterPlugin.h"
-#include "CACFUnknown.h"
+#include "aaxsdk/AAX_CHostServices.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "aaxsdk/AAX_RegisterPlugin.h"
+#include "aaxsdk/CACFUnknown.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 // The module's exports, through which a host loads it: found by name, with C linkage.
 
-#include "ACF.h"
+#include "aaxsdk/ACF.h"
 
 #if defined(_WIN32)
 #define ACF_EXPORT __declspec(dllexport)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AAX.h"
-#include "AAX_GUITypes.h"
-#include "ACF.h"
+#include "aaxsdk/AAX.h"
+#include "aaxsdk/AAX_GUITypes.h"
+#include "aaxsdk/ACF.h"
 
 class AAX_IViewContainer;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AAX.h"
-#include "AAX_Enums.h"
-#include "ACF.h"
+#include "aaxsdk/AAX.h"
+#include "aaxsdk/AAX_Enums.h"
+#include "aaxsdk/ACF.h"
 
 class AAX_IString;
 struct AAX_SPlugInChunk;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX.h"
-#include "ACF.h"
+#include "aaxsdk/AAX.h"
+#include "aaxsdk/ACF.h"
 
 // The host's automation of one instance's parameters, asked for beside the
 // controller. The effect's own changes and edit gestures reach the host through it;

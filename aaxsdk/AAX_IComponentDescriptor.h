@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AAX.h"
-#include "AAX_Callbacks.h"
-#include "AAX_Enums.h"
-#include "AAX_StemFormats.h"
+#include "aaxsdk/AAX.h"
+#include "aaxsdk/AAX_Callbacks.h"
+#include "aaxsdk/AAX_Enums.h"
+#include "aaxsdk/AAX_StemFormats.h"
 
 class AAX_IPropertyMap;
 

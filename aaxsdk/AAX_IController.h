@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AAX.h"
-#include "AAX_StemFormats.h"
-#include "ACF.h"
+#include "aaxsdk/AAX.h"
+#include "aaxsdk/AAX_StemFormats.h"
+#include "aaxsdk/ACF.h"
 
 // The host's side of one effect instance, asked for on the unknown the host gives to
 // AAX_IACFEffectParameters::Initialize. Any thread may call it.

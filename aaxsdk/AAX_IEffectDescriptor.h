@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX.h"
-#include "AAX_Callbacks.h"
+#include "aaxsdk/AAX.h"
+#include "aaxsdk/AAX_Callbacks.h"
 
 class AAX_IComponentDescriptor;
 

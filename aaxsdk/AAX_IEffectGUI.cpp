@@ -1,4 +1,4 @@
-#include "AAX_IEffectGUI.h"
+#include "aaxsdk/AAX_IEffectGUI.h"
 
 ACFRESULT AAX_IEffectGUI::InternalQueryInterface(const acfIID& iid, void** interface)
 {

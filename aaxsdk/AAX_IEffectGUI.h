@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX_IACFEffectGUI.h"
-#include "CACFUnknown.h"
+#include "aaxsdk/AAX_IACFEffectGUI.h"
+#include "aaxsdk/CACFUnknown.h"
 
 // An editor as the module hands it to a host, on the module's reference count.
 class AAX_IEffectGUI : public AAX_IACFEffectGUI, public CACFUnknown

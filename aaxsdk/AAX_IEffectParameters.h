@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX_IACFEffectParameters.h"
-#include "CACFUnknown.h"
+#include "aaxsdk/AAX_IACFEffectParameters.h"
+#include "aaxsdk/CACFUnknown.h"
 
 // An effect instance as the module hands it to a host: the newest host interface on
 // the module's reference count. The host may ask it for any revision of

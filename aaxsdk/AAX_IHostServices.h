@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX.h"
-#include "ACF.h"
+#include "aaxsdk/AAX.h"
+#include "aaxsdk/ACF.h"
 
 // The host's diagnostics, asked for on the host's unknown at ACFStartup.
 class AAX_IHostServices

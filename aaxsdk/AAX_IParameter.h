@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX.h"
-#include "AAX_Enums.h"
+#include "aaxsdk/AAX.h"
+#include "aaxsdk/AAX_Enums.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX.h"
-#include "AAX_Properties.h"
+#include "aaxsdk/AAX.h"
+#include "aaxsdk/AAX_Properties.h"
 
 // The host's record of one component's properties, filled in the order of the calls.
 class AAX_IPropertyMap

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX.h"
-#include "AAX_GUITypes.h"
+#include "aaxsdk/AAX.h"
+#include "aaxsdk/AAX_GUITypes.h"
 
 // The host's window for an effect's editor, given to AAX_IACFEffectGUI::SetViewContainer.
 class AAX_IViewContainer

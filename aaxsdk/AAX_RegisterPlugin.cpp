@@ -1,10 +1,10 @@
-#include "AAX_RegisterPlugin.h"
+#include "aaxsdk/AAX_RegisterPlugin.h"
 
-#include "AAX_CHostServices.h"
-#include "AAX_CQueriedInterface.h"
-#include "AAX_CheckedResult.h"
-#include "AAX_Exception.h"
-#include "AAX_ICollection.h"
+#include "aaxsdk/AAX_CHostServices.h"
+#include "aaxsdk/AAX_CQueriedInterface.h"
+#include "aaxsdk/AAX_CheckedResult.h"
+#include "aaxsdk/AAX_Exception.h"
+#include "aaxsdk/AAX_ICollection.h"
 
 #include <exception>
 

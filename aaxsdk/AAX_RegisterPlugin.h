@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX.h"
-#include "ACF.h"
+#include "aaxsdk/AAX.h"
+#include "aaxsdk/ACF.h"
 
 class AAX_ICollection;
 

@@ -1,4 +1,4 @@
-#include "CACFUnknown.h"
+#include "aaxsdk/CACFUnknown.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ACF.h"
+#include "aaxsdk/ACF.h"
 
 #include <atomic>
 

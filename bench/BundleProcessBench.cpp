@@ -4,8 +4,8 @@
 // nanoseconds per stereo frame. A plain program rather than a Google Benchmark one,
 // so that the Windows build can run it under wine.
 //   bundle_bench [BUNDLE]
-#include "ParameterChanges.h"
-#include "PluginSession.h"
+#include "tools/vst3host/ParameterChanges.h"
+#include "tools/vst3host/PluginSession.h"
 
 #include <algorithm>
 #include <chrono>

@@ -6,7 +6,7 @@
 // wall clock. The arguments are prepared beforehand, frame by frame, in the ranges
 // the signal path passes at 48 kHz with every intensity at 100 %, so only the calls
 // and their results' stores are timed.
-#include "RandomTarget.h"
+#include "effect/RandomTarget.h"
 
 #include <benchmark/benchmark.h>
 

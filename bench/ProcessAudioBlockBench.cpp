@@ -1,4 +1,4 @@
-#include "SignalPath.h"
+#include "effect/SignalPath.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,13 +3,13 @@
 // stepping one second per second of audio, so every random source draws a new
 // target each second. The run fails (exit status 1) when an output sample is not
 // finite, when anything allocates after set-up, or when the resident memory grows.
-#include "CountingNew.h"
-#include "HostApplication.h"
-#include "InstanceCreation.h"
-#include "MORVANTE.h"
-#include "ParameterChanges.h"
-#include "Parameters.h"
-#include "PinnedWallClock.h"
+#include "effect/InstanceCreation.h"
+#include "effect/MORVANTE.h"
+#include "effect/Parameters.h"
+#include "tests/support/CountingNew.h"
+#include "tests/support/PinnedWallClock.h"
+#include "tools/vst3host/HostApplication.h"
+#include "tools/vst3host/ParameterChanges.h"
 
 #include <benchmark/benchmark.h>
 

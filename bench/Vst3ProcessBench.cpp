@@ -1,9 +1,9 @@
 // The VST3 processing frame around the block: IAudioProcessor::process in 32 and 64
 // bits against the plug-in's block hook alone, 512-frame blocks at 48 kHz with every
 // intensity at 100 %.
-#include "InstanceCreation.h"
-#include "MORVANTE.h"
-#include "Parameters.h"
+#include "effect/InstanceCreation.h"
+#include "effect/MORVANTE.h"
+#include "effect/Parameters.h"
 
 #include <benchmark/benchmark.h>
 

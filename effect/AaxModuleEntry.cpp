@@ -1,6 +1,6 @@
 // Module entry of the AAX deliverable on Windows: keeps the module handle for the
 // editor. Runs under the loader lock, so it only stores one value.
-#include "ModuleHandle.h"
+#include "iplug/ModuleHandle.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
-#include "InstanceCreation.h"
-#include "MORVANTE.h"
+#include "effect/InstanceCreation.h"
+#include "effect/MORVANTE.h"
 
 MORVANTE* CreatePluginInstance(const iplug::InstanceContext& context)
 {

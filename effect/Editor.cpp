@@ -1,11 +1,11 @@
-#include "Editor.h"
+#include "effect/Editor.h"
 
-#include "IBKnobControl.h"
-#include "IBSwitchControl.h"
-#include "IBubbleControl.h"
-#include "IGraphics.h"
-#include "Parameters.h"
-#include "PlatformGraphics.h"
+#include "effect/Parameters.h"
+#include "iplug/graphics/IBKnobControl.h"
+#include "iplug/graphics/IBSwitchControl.h"
+#include "iplug/graphics/IBubbleControl.h"
+#include "iplug/graphics/IGraphics.h"
+#include "iplug/graphics/PlatformGraphics.h"
 
 #include <iterator>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FixedText.h"
-#include "PackedCodes.h"
+#include "effect/FixedText.h"
+#include "iplug/PackedCodes.h"
 
 // Who the effect is to hosts and to Windows, each value written once: the
 // configuration record, the VST3 entry, the AAX description and the version resource

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IPlugHostless.h"
+#include "iplug/IPlugHostless.h"
 
 // The base of the effect class built without a host, for offline rendering and tests.
 using EffectBinding = iplug::IPlugHostless;

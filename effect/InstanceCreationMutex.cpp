@@ -1,4 +1,4 @@
-#include "InstanceCreation.h"
+#include "effect/InstanceCreation.h"
 
 #include <atomic>
 

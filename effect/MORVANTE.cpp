@@ -1,9 +1,9 @@
-#include "MORVANTE.h"
+#include "effect/MORVANTE.h"
 
-#include "Editor.h"
-#include "EffectIdentity.h"
-#include "IGraphics.h"
-#include "Parameters.h"
+#include "effect/Editor.h"
+#include "effect/EffectIdentity.h"
+#include "effect/Parameters.h"
+#include "iplug/graphics/IGraphics.h"
 
 #include <cmath>
 

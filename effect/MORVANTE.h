@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InstanceContext.h"
-#include "SignalPath.h"
+#include "effect/SignalPath.h"
+#include "iplug/InstanceContext.h"
 // The deliverable being built names its binding's header, which defines EffectBinding.
 #include MORVANTE_EFFECT_BINDING_HEADER
 

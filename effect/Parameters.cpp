@@ -1,4 +1,4 @@
-#include "Parameters.h"
+#include "effect/Parameters.h"
 
 void DefineParameters(iplug::IEditorDelegate& delegate)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IEditorDelegate.h"
+#include "iplug/IEditorDelegate.h"
 
 #include <cstdint>
 

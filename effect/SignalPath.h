@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BiquadFilter.h"
-#include "OnePoleSmoother.h"
-#include "PitchShifter.h"
-#include "RandomTarget.h"
-#include "RangeMapper.h"
-#include "TransientShaper.h"
+#include "effect/BiquadFilter.h"
+#include "effect/OnePoleSmoother.h"
+#include "effect/PitchShifter.h"
+#include "effect/RandomTarget.h"
+#include "effect/RangeMapper.h"
+#include "effect/TransientShaper.h"
 
 #include <atomic>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "RandomTarget.h"
+#include "effect/RandomTarget.h"
 
 #include <ctime>
 

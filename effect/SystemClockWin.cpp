@@ -1,5 +1,5 @@
-#include "FileTimeSeconds.h"
-#include "RandomTarget.h"
+#include "effect/FileTimeSeconds.h"
+#include "effect/RandomTarget.h"
 
 #include <windows.h>
 

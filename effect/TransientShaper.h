@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MaxIgnoringNaN.h"
+#include "effect/MaxIgnoringNaN.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ChannelIo.h"
+#include "iplug/ChannelIo.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IPlugConstants.h"
+#include "iplug/IPlugConstants.h"
 
 #include <cstdint>
 #include <vector>

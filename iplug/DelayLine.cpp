@@ -1,4 +1,4 @@
-#include "DelayLine.h"
+#include "iplug/DelayLine.h"
 
 #include <algorithm>
 

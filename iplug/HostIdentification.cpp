@@ -1,4 +1,4 @@
-#include "HostIdentification.h"
+#include "iplug/HostIdentification.h"
 
 #include <cctype>
 #include <string>

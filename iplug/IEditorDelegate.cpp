@@ -1,6 +1,6 @@
-#include "IEditorDelegate.h"
+#include "iplug/IEditorDelegate.h"
 
-#include "Trace.h"
+#include "iplug/Trace.h"
 
 namespace iplug
 {

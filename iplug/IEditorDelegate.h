@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IParam.h"
-#include "IPlugConstants.h"
+#include "iplug/IParam.h"
+#include "iplug/IPlugConstants.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "IGEditorDelegate.h"
+#include "iplug/IGEditorDelegate.h"
 
 #include <cmath>
 

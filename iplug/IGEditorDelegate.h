@@ -1,9 +1,9 @@
 #pragma once
 
-#include "IEditorDelegate.h"
-#include "IEditorView.h"
-#include "IStateBuffer.h"
-#include "WindowSize.h"
+#include "iplug/IEditorDelegate.h"
+#include "iplug/IEditorView.h"
+#include "iplug/IStateBuffer.h"
+#include "iplug/WindowSize.h"
 
 #include <atomic>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "IPlugAPIBase.h"
+#include "iplug/IPlugAPIBase.h"
 
 namespace iplug
 {

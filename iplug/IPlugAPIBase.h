@@ -1,9 +1,9 @@
 #pragma once
 
-#include "HostIdentification.h"
-#include "IPluginBase.h"
-#include "ParamValueQueue.h"
-#include "Timer.h"
+#include "iplug/HostIdentification.h"
+#include "iplug/IPluginBase.h"
+#include "iplug/ParamValueQueue.h"
+#include "iplug/Timer.h"
 
 #include <memory>
 

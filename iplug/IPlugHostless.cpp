@@ -1,4 +1,4 @@
-#include "IPlugHostless.h"
+#include "iplug/IPlugHostless.h"
 
 namespace iplug
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IPlugAPIBase.h"
-#include "IPlugProcessor.h"
-#include "InstanceContext.h"
+#include "iplug/IPlugAPIBase.h"
+#include "iplug/IPlugProcessor.h"
+#include "iplug/InstanceContext.h"
 
 namespace iplug
 {

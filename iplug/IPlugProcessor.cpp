@@ -1,4 +1,4 @@
-#include "IPlugProcessor.h"
+#include "iplug/IPlugProcessor.h"
 
 #include <algorithm>
 

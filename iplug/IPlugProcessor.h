@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChannelIo.h"
-#include "DelayLine.h"
-#include "PluginConfig.h"
+#include "iplug/ChannelIo.h"
+#include "iplug/DelayLine.h"
+#include "iplug/PluginConfig.h"
 
 #include <atomic>
 #include <cstdint>

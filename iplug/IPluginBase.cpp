@@ -1,4 +1,4 @@
-#include "IPluginBase.h"
+#include "iplug/IPluginBase.h"
 
 #include <algorithm>
 

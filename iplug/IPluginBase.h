@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IGEditorDelegate.h"
-#include "PluginConfig.h"
+#include "iplug/IGEditorDelegate.h"
+#include "iplug/PluginConfig.h"
 
 #include <string>
 #include <vector>

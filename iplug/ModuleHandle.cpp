@@ -1,3 +1,3 @@
-#include "ModuleHandle.h"
+#include "iplug/ModuleHandle.h"
 
 void* gModuleHandle = nullptr;

@@ -2,7 +2,7 @@
 // the resource script embeds them in the Windows ones: the same stored names (the
 // file name in double quotes) and types. The assembler includes the files' bytes;
 // MORVANTE_RESOURCE_DIR and MORVANTE_FONT_FILE are absolute paths from the build.
-#include "EmbeddedResources.h"
+#include "iplug/graphics/linux/EmbeddedResources.h"
 
 #include <array>
 

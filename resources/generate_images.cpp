@@ -1,7 +1,7 @@
 // Draws the editor's images and writes them as PNGs into the directory given as the only argument:
 // BG@2x.png, KNOB@2x.png and SWITCH@2x.png. The output is the same bytes on every run.
 
-#include "generator/Artwork.h"
+#include "resources/generator/Artwork.h"
 
 #include <cstdio>
 #include <exception>

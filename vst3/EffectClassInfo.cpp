@@ -1,6 +1,6 @@
-#include "EffectClassInfo.h"
+#include "vst3/EffectClassInfo.h"
 
-#include "EffectIdentity.h"
+#include "effect/EffectIdentity.h"
 
 #include <cstring>
 #include <mutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pluginterfaces/PluginFactory.h"
+#include "vst3sdk/pluginterfaces/PluginFactory.h"
 
 // The effect's one VST3 class: its 16-byte identifier, whose text reads
 // F2AEE70D00DE4F4E (a fixed prefix), then the maker code and the product code in

@@ -1,7 +1,7 @@
 // The module entry: keeps the module's handle for the editor and counts the host's
 // InitDll/ExitDll calls (ModuleEntry/ModuleExit on Linux, same counting).
-#include "ModuleHandle.h"
-#include "Vst3Exports.h"
+#include "iplug/ModuleHandle.h"
+#include "vst3/Vst3Exports.h"
 
 #ifdef _WIN32
 #include <windows.h>

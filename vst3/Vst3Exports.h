@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pluginterfaces/Abi.h"
+#include "vst3sdk/pluginterfaces/Abi.h"
 
 // The module's exports; nothing else leaves the library.
 #ifdef _WIN32

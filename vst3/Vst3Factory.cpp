@@ -1,9 +1,9 @@
 // The module's class factory, holding the effect's one class.
-#include "CPluginFactory.h"
-#include "EffectClassInfo.h"
-#include "InstanceCreation.h"
-#include "MORVANTE.h"
-#include "Vst3Exports.h"
+#include "effect/InstanceCreation.h"
+#include "effect/MORVANTE.h"
+#include "vst3/EffectClassInfo.h"
+#include "vst3/Vst3Exports.h"
+#include "vst3sdk/CPluginFactory.h"
 
 using namespace Steinberg;
 

@@ -1,7 +1,7 @@
-#include "AudioBus.h"
+#include "vst3sdk/AudioBus.h"
 
-#include "String16.h"
-#include "pluginterfaces/Speakers.h"
+#include "vst3sdk/String16.h"
+#include "vst3sdk/pluginterfaces/Speakers.h"
 
 namespace Steinberg::Vst
 {

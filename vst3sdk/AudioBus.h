@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pluginterfaces/Component.h"
+#include "vst3sdk/pluginterfaces/Component.h"
 
 namespace Steinberg::Vst
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioBus.h"
+#include "vst3sdk/AudioBus.h"
 
 #include <vector>
 

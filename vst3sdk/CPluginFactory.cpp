@@ -1,6 +1,6 @@
-#include "CPluginFactory.h"
+#include "vst3sdk/CPluginFactory.h"
 
-#include "String16.h"
+#include "vst3sdk/String16.h"
 
 #include <new>
 

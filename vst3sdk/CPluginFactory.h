@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FObject.h"
-#include "pluginterfaces/PluginFactory.h"
+#include "vst3sdk/FObject.h"
+#include "vst3sdk/pluginterfaces/PluginFactory.h"
 
 #include <vector>
 

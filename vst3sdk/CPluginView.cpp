@@ -1,4 +1,4 @@
-#include "CPluginView.h"
+#include "vst3sdk/CPluginView.h"
 
 namespace Steinberg
 {

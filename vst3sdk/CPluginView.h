@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FObject.h"
-#include "IPtr.h"
-#include "pluginterfaces/PlugView.h"
+#include "vst3sdk/FObject.h"
+#include "vst3sdk/IPtr.h"
+#include "vst3sdk/pluginterfaces/PlugView.h"
 
 namespace Steinberg
 {

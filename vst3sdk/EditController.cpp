@@ -1,4 +1,4 @@
-#include "EditController.h"
+#include "vst3sdk/EditController.h"
 
 namespace Steinberg::Vst
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FObject.h"
-#include "IPtr.h"
-#include "ParameterContainer.h"
-#include "pluginterfaces/IEditController.h"
-#include "pluginterfaces/Message.h"
+#include "vst3sdk/FObject.h"
+#include "vst3sdk/IPtr.h"
+#include "vst3sdk/ParameterContainer.h"
+#include "vst3sdk/pluginterfaces/IEditController.h"
+#include "vst3sdk/pluginterfaces/Message.h"
 
 namespace Steinberg::Vst
 {

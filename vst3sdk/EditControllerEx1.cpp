@@ -1,4 +1,4 @@
-#include "EditControllerEx1.h"
+#include "vst3sdk/EditControllerEx1.h"
 
 namespace Steinberg::Vst
 {

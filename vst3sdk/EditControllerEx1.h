@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditController.h"
-#include "pluginterfaces/Units.h"
+#include "vst3sdk/EditController.h"
+#include "vst3sdk/pluginterfaces/Units.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pluginterfaces/FUnknown.h"
+#include "vst3sdk/pluginterfaces/FUnknown.h"
 
 #include <atomic>
 

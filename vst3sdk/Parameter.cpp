@@ -1,6 +1,6 @@
-#include "Parameter.h"
+#include "vst3sdk/Parameter.h"
 
-#include "String16.h"
+#include "vst3sdk/String16.h"
 
 #include <algorithm>
 #include <cmath>

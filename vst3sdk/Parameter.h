@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pluginterfaces/IEditController.h"
+#include "vst3sdk/pluginterfaces/IEditController.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "ParameterContainer.h"
+#include "vst3sdk/ParameterContainer.h"
 
 namespace Steinberg::Vst
 {

@@ -1,4 +1,4 @@
-#include "SingleComponentEffect.h"
+#include "vst3sdk/SingleComponentEffect.h"
 
 namespace Steinberg::Vst
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BusList.h"
-#include "EditControllerEx1.h"
-#include "pluginterfaces/AudioProcessor.h"
+#include "vst3sdk/BusList.h"
+#include "vst3sdk/EditControllerEx1.h"
+#include "vst3sdk/pluginterfaces/AudioProcessor.h"
 
 namespace Steinberg::Vst
 {

@@ -1,4 +1,4 @@
-#include "String16.h"
+#include "vst3sdk/String16.h"
 
 #include <algorithm>
 

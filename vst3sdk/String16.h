@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pluginterfaces/Abi.h"
+#include "vst3sdk/pluginterfaces/Abi.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "StringListParameter.h"
+#include "vst3sdk/StringListParameter.h"
 
-#include "String16.h"
+#include "vst3sdk/String16.h"
 
 #include <algorithm>
 #include <cmath>

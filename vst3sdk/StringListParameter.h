@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Parameter.h"
+#include "vst3sdk/Parameter.h"
 
 #include <string>
 #include <vector>

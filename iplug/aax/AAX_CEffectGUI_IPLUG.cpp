@@ -1,10 +1,10 @@
-#include "AAX_CEffectGUI_IPLUG.h"
+#include "iplug/aax/AAX_CEffectGUI_IPLUG.h"
 
-#include "AAX_Enums.h"
-#include "AAX_Errors.h"
-#include "AaxParamID.h"
-#include "IGraphics.h"
-#include "IPlugAAX.h"
+#include "aaxsdk/AAX_Enums.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "iplug/aax/AaxParamID.h"
+#include "iplug/aax/IPlugAAX.h"
+#include "iplug/graphics/IGraphics.h"
 
 namespace iplug
 {

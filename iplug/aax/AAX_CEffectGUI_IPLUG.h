@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX_CEffectGUI.h"
-#include "IPlugAAXView_Interface.h"
+#include "aaxsdk/AAX_CEffectGUI.h"
+#include "iplug/aax/IPlugAAXView_Interface.h"
 
 namespace iplug
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX_ITaperDelegate.h"
-#include "IParam.h"
+#include "aaxsdk/AAX_ITaperDelegate.h"
+#include "iplug/IParam.h"
 
 namespace iplug
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX.h"
-#include "AAX_StemFormats.h"
+#include "aaxsdk/AAX.h"
+#include "aaxsdk/AAX_StemFormats.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "AaxCreation.h"
+#include "iplug/aax/AaxCreation.h"
 
-#include "AAX_CEffectGUI_IPLUG.h"
-#include "IPlugAAX.h"
+#include "iplug/aax/AAX_CEffectGUI_IPLUG.h"
+#include "iplug/aax/IPlugAAX.h"
 
 #include <new>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InstanceContext.h"
+#include "iplug/InstanceContext.h"
 
 class AAX_IEffectParameters;
 class AAX_IEffectGUI;

@@ -1,4 +1,4 @@
-#include "AaxParamID.h"
+#include "iplug/aax/AaxParamID.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,11 +1,11 @@
-#include "AAX_CHostServices.h"
-#include "AAX_CheckedResult.h"
-#include "AAX_IComponentDescriptor.h"
-#include "AAX_IEffectDescriptor.h"
-#include "AAX_IPropertyMap.h"
-#include "AaxComponentSetup.h"
-#include "AaxRenderContext.h"
-#include "IPlugAAX.h"
+#include "aaxsdk/AAX_CHostServices.h"
+#include "aaxsdk/AAX_CheckedResult.h"
+#include "aaxsdk/AAX_IComponentDescriptor.h"
+#include "aaxsdk/AAX_IEffectDescriptor.h"
+#include "aaxsdk/AAX_IPropertyMap.h"
+#include "iplug/aax/AaxComponentSetup.h"
+#include "iplug/aax/AaxRenderContext.h"
+#include "iplug/aax/IPlugAAX.h"
 
 #include <algorithm>
 

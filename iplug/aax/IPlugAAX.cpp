@@ -1,15 +1,15 @@
-#include "IPlugAAX.h"
+#include "iplug/aax/IPlugAAX.h"
 
-#include "AAX_CBinaryDisplayDelegate.h"
-#include "AAX_CBinaryTaperDelegate.h"
-#include "AAX_CHostServices.h"
-#include "AAX_CIPlugTaperDelegate.h"
-#include "AAX_CLinearTaperDelegate.h"
-#include "AAX_CNumberDisplayDelegate.h"
-#include "AAX_CUnitDisplayDelegateDecorator.h"
-#include "AAX_SPlugInChunk.h"
-#include "AaxParamID.h"
-#include "IPlugAAXView_Interface.h"
+#include "aaxsdk/AAX_CBinaryDisplayDelegate.h"
+#include "aaxsdk/AAX_CBinaryTaperDelegate.h"
+#include "aaxsdk/AAX_CHostServices.h"
+#include "aaxsdk/AAX_CLinearTaperDelegate.h"
+#include "aaxsdk/AAX_CNumberDisplayDelegate.h"
+#include "aaxsdk/AAX_CUnitDisplayDelegateDecorator.h"
+#include "aaxsdk/AAX_SPlugInChunk.h"
+#include "iplug/aax/AAX_CIPlugTaperDelegate.h"
+#include "iplug/aax/AaxParamID.h"
+#include "iplug/aax/IPlugAAXView_Interface.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AAX_CIPlugParameters.h"
-#include "AAX_CParameter.h"
-#include "AaxRenderContext.h"
-#include "IPlugAPIBase.h"
-#include "IPlugProcessor.h"
-#include "InstanceContext.h"
+#include "aaxsdk/AAX_CParameter.h"
+#include "iplug/IPlugAPIBase.h"
+#include "iplug/IPlugProcessor.h"
+#include "iplug/InstanceContext.h"
+#include "iplug/aax/AAX_CIPlugParameters.h"
+#include "iplug/aax/AaxRenderContext.h"
 
 #include <atomic>
 #include <string>

@@ -1,8 +1,8 @@
-#include "IPlugAAXView_Interface.h"
+#include "iplug/aax/IPlugAAXView_Interface.h"
 
-#include "AAX_Enums.h"
-#include "AAX_Errors.h"
-#include "AaxParamID.h"
+#include "aaxsdk/AAX_Enums.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "iplug/aax/AaxParamID.h"
 
 namespace iplug
 {

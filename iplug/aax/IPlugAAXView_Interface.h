@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX_IViewContainer.h"
-#include "IHostView.h"
+#include "aaxsdk/AAX_IViewContainer.h"
+#include "iplug/graphics/IHostView.h"
 
 #include <cstdint>
 

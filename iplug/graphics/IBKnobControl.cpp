@@ -1,6 +1,6 @@
-#include "IBKnobControl.h"
+#include "iplug/graphics/IBKnobControl.h"
 
-#include "IGraphics.h"
+#include "iplug/graphics/IGraphics.h"
 
 namespace iplug
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IBitmapBase.h"
-#include "IKnobControlBase.h"
+#include "iplug/graphics/IBitmapBase.h"
+#include "iplug/graphics/IKnobControlBase.h"
 
 namespace iplug
 {

@@ -1,6 +1,6 @@
-#include "IBSwitchControl.h"
+#include "iplug/graphics/IBSwitchControl.h"
 
-#include "IGraphics.h"
+#include "iplug/graphics/IGraphics.h"
 
 namespace iplug
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IBitmapBase.h"
-#include "ISwitchControlBase.h"
+#include "iplug/graphics/IBitmapBase.h"
+#include "iplug/graphics/ISwitchControlBase.h"
 
 namespace iplug
 {

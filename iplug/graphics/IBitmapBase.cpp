@@ -1,7 +1,7 @@
-#include "IBitmapBase.h"
+#include "iplug/graphics/IBitmapBase.h"
 
-#include "IControl.h"
-#include "IGraphics.h"
+#include "iplug/graphics/IControl.h"
+#include "iplug/graphics/IGraphics.h"
 
 #include <algorithm>
 #include <cmath>

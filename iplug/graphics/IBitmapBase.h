@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IGraphicsStructs.h"
+#include "iplug/graphics/IGraphicsStructs.h"
 
 namespace iplug
 {

@@ -1,6 +1,6 @@
-#include "IBitmapControl.h"
+#include "iplug/graphics/IBitmapControl.h"
 
-#include "IGraphics.h"
+#include "iplug/graphics/IGraphics.h"
 
 namespace iplug
 {

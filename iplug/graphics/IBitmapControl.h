@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IBitmapBase.h"
-#include "IControl.h"
+#include "iplug/graphics/IBitmapBase.h"
+#include "iplug/graphics/IControl.h"
 
 namespace iplug
 {

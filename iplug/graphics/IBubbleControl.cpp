@@ -1,7 +1,7 @@
-#include "IBubbleControl.h"
+#include "iplug/graphics/IBubbleControl.h"
 
-#include "IGraphics.h"
-#include "IParam.h"
+#include "iplug/IParam.h"
+#include "iplug/graphics/IGraphics.h"
 
 #include <algorithm>
 #include <string>

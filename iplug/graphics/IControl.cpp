@@ -1,7 +1,7 @@
-#include "IControl.h"
+#include "iplug/graphics/IControl.h"
 
-#include "IGEditorDelegate.h"
-#include "IGraphics.h"
+#include "iplug/IGEditorDelegate.h"
+#include "iplug/graphics/IGraphics.h"
 
 #include <algorithm>
 #include <cmath>

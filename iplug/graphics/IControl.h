@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IGraphicsStructs.h"
+#include "iplug/graphics/IGraphicsStructs.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "ICornerResizerControl.h"
+#include "iplug/graphics/ICornerResizerControl.h"
 
-#include "IGraphics.h"
+#include "iplug/graphics/IGraphics.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "IGraphics.h"
+#include "iplug/graphics/IGraphics.h"
 
-#include "IBitmapControl.h"
-#include "IBubbleControl.h"
-#include "ICornerResizerControl.h"
-#include "IGEditorDelegate.h"
-#include "IHostView.h"
+#include "iplug/IGEditorDelegate.h"
+#include "iplug/graphics/IBitmapControl.h"
+#include "iplug/graphics/IBubbleControl.h"
+#include "iplug/graphics/ICornerResizerControl.h"
+#include "iplug/graphics/IHostView.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IEditorView.h"
-#include "IGraphicsStructs.h"
-#include "WindowSize.h"
+#include "iplug/IEditorView.h"
+#include "iplug/WindowSize.h"
+#include "iplug/graphics/IGraphicsStructs.h"
 
 #include <atomic>
 #include <cstddef>

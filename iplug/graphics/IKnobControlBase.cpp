@@ -1,7 +1,7 @@
-#include "IKnobControlBase.h"
+#include "iplug/graphics/IKnobControlBase.h"
 
-#include "IGraphics.h"
-#include "IParam.h"
+#include "iplug/IParam.h"
+#include "iplug/graphics/IGraphics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IControl.h"
+#include "iplug/graphics/IControl.h"
 
 namespace iplug
 {

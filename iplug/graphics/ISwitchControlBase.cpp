@@ -1,4 +1,4 @@
-#include "ISwitchControlBase.h"
+#include "iplug/graphics/ISwitchControlBase.h"
 
 namespace iplug
 {

@@ -1,11 +1,11 @@
-#include "IPlugVST3.h"
+#include "iplug/vst3/IPlugVST3.h"
 
-#include "IPlugVST3View.h"
-#include "String16.h"
-#include "pluginterfaces/BStream.h"
-#include "pluginterfaces/IContextMenu.h"
-#include "pluginterfaces/IHostApplication.h"
-#include "pluginterfaces/Speakers.h"
+#include "iplug/vst3/IPlugVST3View.h"
+#include "vst3sdk/String16.h"
+#include "vst3sdk/pluginterfaces/BStream.h"
+#include "vst3sdk/pluginterfaces/IContextMenu.h"
+#include "vst3sdk/pluginterfaces/IHostApplication.h"
+#include "vst3sdk/pluginterfaces/Speakers.h"
 
 #include <algorithm>
 #include <cstring>

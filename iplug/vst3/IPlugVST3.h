@@ -1,15 +1,15 @@
 #pragma once
 
-#include "IPlugAPIBase.h"
-#include "IPlugVST3ControllerBase.h"
-#include "IPlugVST3ProcessorBase.h"
-#include "InstanceContext.h"
-#include "SingleComponentEffect.h"
-#include "pluginterfaces/ChannelContext.h"
-#include "pluginterfaces/IEditController.h"
+#include "iplug/IPlugAPIBase.h"
+#include "iplug/InstanceContext.h"
+#include "iplug/vst3/IPlugVST3ControllerBase.h"
+#include "iplug/vst3/IPlugVST3ProcessorBase.h"
+#include "vst3sdk/SingleComponentEffect.h"
+#include "vst3sdk/pluginterfaces/ChannelContext.h"
+#include "vst3sdk/pluginterfaces/IEditController.h"
 
 #if defined(__linux__)
-#include "HostRunLoopProvider.h"
+#include "iplug/graphics/linux/HostRunLoopProvider.h"
 #endif
 
 namespace iplug

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IPlugVST3Parameter.h"
+#include "iplug/vst3/IPlugVST3Parameter.h"
 
 namespace iplug
 {

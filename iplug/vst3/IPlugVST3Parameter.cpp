@@ -1,7 +1,7 @@
-#include "IPlugVST3Parameter.h"
+#include "iplug/vst3/IPlugVST3Parameter.h"
 
-#include "IPlugConstants.h"
-#include "String16.h"
+#include "iplug/IPlugConstants.h"
+#include "vst3sdk/String16.h"
 
 namespace iplug
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IParam.h"
-#include "Parameter.h"
-#include "StringListParameter.h"
+#include "iplug/IParam.h"
+#include "vst3sdk/Parameter.h"
+#include "vst3sdk/StringListParameter.h"
 
 namespace iplug
 {

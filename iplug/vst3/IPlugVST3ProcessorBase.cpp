@@ -1,6 +1,6 @@
-#include "IPlugVST3ProcessorBase.h"
+#include "iplug/vst3/IPlugVST3ProcessorBase.h"
 
-#include "IEditorDelegate.h"
+#include "iplug/IEditorDelegate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IPlugProcessor.h"
-#include "pluginterfaces/AudioProcessor.h"
-#include "pluginterfaces/IParameterChanges.h"
+#include "iplug/IPlugProcessor.h"
+#include "vst3sdk/pluginterfaces/AudioProcessor.h"
+#include "vst3sdk/pluginterfaces/IParameterChanges.h"
 
 #include <atomic>
 #include <vector>

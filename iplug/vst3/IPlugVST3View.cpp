@@ -1,6 +1,6 @@
-#include "IPlugVST3View.h"
+#include "iplug/vst3/IPlugVST3View.h"
 
-#include "IPlugVST3.h"
+#include "iplug/vst3/IPlugVST3.h"
 
 #include <algorithm>
 #include <cstdint>

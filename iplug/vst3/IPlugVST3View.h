@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CPluginView.h"
-#include "IPtr.h"
-#include "WindowSize.h"
+#include "iplug/WindowSize.h"
+#include "vst3sdk/CPluginView.h"
+#include "vst3sdk/IPtr.h"
 
 #if defined(__linux__)
-#include "Vst3RunLoop.h"
+#include "iplug/vst3/Vst3RunLoop.h"
 
 #include <memory>
 #endif

@@ -1,4 +1,4 @@
-#include "Vst3RunLoop.h"
+#include "iplug/vst3/Vst3RunLoop.h"
 
 #include <utility>
 

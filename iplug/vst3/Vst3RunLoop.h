@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HostRunLoop.h"
-#include "IPtr.h"
-#include "pluginterfaces/LinuxRunLoop.h"
+#include "iplug/graphics/linux/HostRunLoop.h"
+#include "vst3sdk/IPtr.h"
+#include "vst3sdk/pluginterfaces/LinuxRunLoop.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "Font.h"
+#include "resources/generator/Canvas.h"
+#include "resources/generator/Font.h"
 
 // The editor's three images: the panel behind the controls, the knob's filmstrip and the switch's two states.
 namespace morvante::images

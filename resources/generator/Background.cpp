@@ -1,6 +1,6 @@
-#include "Artwork.h"
-#include "EditorLayout.h"
-#include "Palette.h"
+#include "resources/generator/Artwork.h"
+#include "resources/generator/EditorLayout.h"
+#include "resources/generator/Palette.h"
 
 namespace morvante::images
 {

@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "resources/generator/Canvas.h"
 
 #include <algorithm>
 #include <cmath>

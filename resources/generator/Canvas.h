@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shapes.h"
+#include "resources/generator/Shapes.h"
 
 #include <filesystem>
 #include <type_traits>

@@ -1,4 +1,4 @@
-#include "Font.h"
+#include "resources/generator/Font.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "resources/generator/Canvas.h"
 
 namespace morvante::images
 {

@@ -1,7 +1,7 @@
-#include "AAX_Errors.h"
-#include "AaxComponentSetup.h"
-#include "AaxModule.h"
-#include "AaxTestHost.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "iplug/aax/AaxComponentSetup.h"
+#include "tests/aaxhost/AaxModule.h"
+#include "tests/aaxhost/AaxTestHost.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Instance creation through the creation procedure that the module linked into this
 // program registers, with the allocations of a creation made to fail one by one.
-#include "CountingNew.h"
-#include "InstanceCreation.h"
-#include "LinkedAaxModule.h"
+#include "effect/InstanceCreation.h"
+#include "tests/aax/LinkedAaxModule.h"
+#include "tests/support/CountingNew.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

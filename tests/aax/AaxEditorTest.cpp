@@ -1,13 +1,13 @@
-#include "AAX_Enums.h"
-#include "AAX_Errors.h"
-#include "AAX_IEffectGUI.h"
-#include "AaxEffectInstance.h"
-#include "AaxModule.h"
-#include "FakeEffectEditor.h"
-#include "IControl.h"
-#include "IPlugAAX.h"
-#include "IPlugAAXView_Interface.h"
-#include "RecordingViewContainer.h"
+#include "aaxsdk/AAX_Enums.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "aaxsdk/AAX_IEffectGUI.h"
+#include "iplug/aax/IPlugAAX.h"
+#include "iplug/aax/IPlugAAXView_Interface.h"
+#include "iplug/graphics/IControl.h"
+#include "tests/aaxhost/AaxEffectInstance.h"
+#include "tests/aaxhost/AaxModule.h"
+#include "tests/aaxhost/RecordingViewContainer.h"
+#include "tests/support/FakeEffectEditor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 #include <memory>
 
 #ifdef _WIN32
-#include "MessagePump.h"
+#include "tests/support/MessagePump.h"
 
 #include <algorithm>
 #include <chrono>

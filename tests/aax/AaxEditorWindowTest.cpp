@@ -1,11 +1,11 @@
 // The built MORVANTE.aaxplugin's editor in a real host window, driven by window
 // messages, beside the VST3 bundle's editor.
-#include "AAX_Errors.h"
-#include "AAX_IEffectGUI.h"
-#include "AaxEditorSession.h"
-#include "LoadedAaxModule.h"
-#include "Vst3EditorSession.h"
-#include "Vst3Module.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "aaxsdk/AAX_IEffectGUI.h"
+#include "tests/aax/LoadedAaxModule.h"
+#include "tests/aaxhost/AaxEditorSession.h"
+#include "tools/vst3host/Vst3EditorSession.h"
+#include "tools/vst3host/Vst3Module.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

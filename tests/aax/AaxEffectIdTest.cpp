@@ -1,7 +1,7 @@
 // The AAX effect identifier against the VST3 factory: both deliverables name the
 // maker by one web address.
-#include "LoadedAaxModule.h"
-#include "Vst3Module.h"
+#include "tests/aax/LoadedAaxModule.h"
+#include "tools/vst3host/Vst3Module.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "AAX_CString.h"
-#include "AAX_Errors.h"
-#include "AAX_IEffectGUI.h"
-#include "LoadedAaxModule.h"
-#include "RecordingViewContainer.h"
+#include "aaxsdk/AAX_CString.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "aaxsdk/AAX_IEffectGUI.h"
+#include "tests/aax/LoadedAaxModule.h"
+#include "tests/aaxhost/RecordingViewContainer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // sources can be pinned. Every block runs in a second of its own, so each reset
 // shows: the smoothed sources restart at that second's draw instead of gliding to it
 // from where they were.
-#include "LinkedAaxModule.h"
-#include "PinnedWallClock.h"
-#include "SignalPath.h"
-#include "TestProcessor.h"
+#include "effect/SignalPath.h"
+#include "tests/aax/LinkedAaxModule.h"
+#include "tests/support/PinnedWallClock.h"
+#include "tests/support/TestProcessor.h"
 
 #include <gtest/gtest.h>
 

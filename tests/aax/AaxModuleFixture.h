@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AAX_Errors.h"
-#include "AaxEffectInstance.h"
-#include "AaxModule.h"
-#include "AaxTestHost.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "tests/aaxhost/AaxEffectInstance.h"
+#include "tests/aaxhost/AaxModule.h"
+#include "tests/aaxhost/AaxTestHost.h"
 
 #include <gtest/gtest.h>
 

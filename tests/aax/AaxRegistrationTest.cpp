@@ -1,5 +1,5 @@
-#include "AAX_Errors.h"
-#include "LoadedAaxModule.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "tests/aax/LoadedAaxModule.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "AAX_Errors.h"
-#include "HostlessPlugin.h"
-#include "LoadedAaxModule.h"
-#include "RandomTarget.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "effect/RandomTarget.h"
+#include "tests/aax/LoadedAaxModule.h"
+#include "tests/support/HostlessPlugin.h"
 
 #include <gtest/gtest.h>
 

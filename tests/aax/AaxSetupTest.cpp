@@ -1,6 +1,6 @@
-#include "AAX_Errors.h"
-#include "AaxDescription.h"
-#include "RecordingCollection.h"
+#include "aax/AaxDescription.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "tests/aaxhost/RecordingCollection.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

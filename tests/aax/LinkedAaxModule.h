@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AaxModuleFixture.h"
+#include "tests/aax/AaxModuleFixture.h"
 
 // The module linked into the program, called through the same exports; the test can
 // reach what lies behind them, such as the clock of the random sources.

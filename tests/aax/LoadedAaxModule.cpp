@@ -1,4 +1,4 @@
-#include "LoadedAaxModule.h"
+#include "tests/aax/LoadedAaxModule.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AaxModuleFixture.h"
+#include "tests/aax/AaxModuleFixture.h"
 
 // The built MORVANTE.aaxplugin, loaded through its exports.
 class LoadedAaxModule : public AaxModuleFixture

@@ -1,6 +1,6 @@
-#include "AaxCallLog.h"
+#include "tests/aaxhost/AaxCallLog.h"
 
-#include "AAX_Errors.h"
+#include "aaxsdk/AAX_Errors.h"
 
 #include <cstdio>
 

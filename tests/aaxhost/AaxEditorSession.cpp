@@ -1,6 +1,6 @@
-#include "AaxEditorSession.h"
+#include "tests/aaxhost/AaxEditorSession.h"
 
-#include "AAX_Errors.h"
+#include "aaxsdk/AAX_Errors.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AAX_IEffectGUI.h"
-#include "HostEditorWindow.h"
-#include "RecordingViewContainer.h"
+#include "aaxsdk/AAX_IEffectGUI.h"
+#include "tests/aaxhost/RecordingViewContainer.h"
+#include "tests/hostwindow/HostEditorWindow.h"
 
 #include <memory>
 #include <string>

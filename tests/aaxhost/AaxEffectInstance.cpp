@@ -1,9 +1,9 @@
-#include "AaxEffectInstance.h"
+#include "tests/aaxhost/AaxEffectInstance.h"
 
-#include "AAX_CString.h"
-#include "AAX_Errors.h"
-#include "AAX_SPlugInChunk.h"
-#include "RecordingPropertyMap.h"
+#include "aaxsdk/AAX_CString.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "aaxsdk/AAX_SPlugInChunk.h"
+#include "tests/aaxhost/RecordingPropertyMap.h"
 
 #include <algorithm>
 #include <cstring>

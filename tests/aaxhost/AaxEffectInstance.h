@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AAX_IEffectParameters.h"
-#include "AaxTestHost.h"
-#include "RecordingComponentDescriptor.h"
+#include "aaxsdk/AAX_IEffectParameters.h"
+#include "tests/aaxhost/AaxTestHost.h"
+#include "tests/aaxhost/RecordingComponentDescriptor.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "AaxModule.h"
+#include "tests/aaxhost/AaxModule.h"
 
 #if defined(_WIN32)
 #include <windows.h>

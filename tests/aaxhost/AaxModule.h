@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AAX_Exports.h"
+#include "aaxsdk/AAX_Exports.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
-#include "AaxTestHost.h"
+#include "tests/aaxhost/AaxTestHost.h"
 
-#include "AAX_IAutomationDelegate.h"
-#include "AAX_ICollection.h"
-#include "AAX_IController.h"
-#include "AAX_IHostServices.h"
+#include "aaxsdk/AAX_IAutomationDelegate.h"
+#include "aaxsdk/AAX_ICollection.h"
+#include "aaxsdk/AAX_IController.h"
+#include "aaxsdk/AAX_IHostServices.h"
 
 #include <algorithm>
 

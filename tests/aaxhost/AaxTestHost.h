@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ACF.h"
-#include "RecordingAutomation.h"
-#include "RecordingCollection.h"
-#include "RecordingController.h"
-#include "RecordingHostServices.h"
+#include "aaxsdk/ACF.h"
+#include "tests/aaxhost/RecordingAutomation.h"
+#include "tests/aaxhost/RecordingCollection.h"
+#include "tests/aaxhost/RecordingController.h"
+#include "tests/aaxhost/RecordingHostServices.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "RecordingAutomation.h"
+#include "tests/aaxhost/RecordingAutomation.h"
 
-#include "AAX_Errors.h"
+#include "aaxsdk/AAX_Errors.h"
 
 AAX_Result RecordingAutomation::PostSetValueRequest(AAX_CParamID identifier, double normalizedValue)
 {

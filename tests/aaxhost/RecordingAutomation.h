@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AAX_IAutomationDelegate.h"
+#include "aaxsdk/AAX_IAutomationDelegate.h"
 
 #include <string>
 #include <vector>

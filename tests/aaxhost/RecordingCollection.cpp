@@ -1,6 +1,6 @@
-#include "RecordingCollection.h"
+#include "tests/aaxhost/RecordingCollection.h"
 
-#include "AAX_Errors.h"
+#include "aaxsdk/AAX_Errors.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AAX_ICollection.h"
-#include "AaxCallLog.h"
-#include "RecordingComponentDescriptor.h"
-#include "RecordingEffectDescriptor.h"
-#include "RecordingPropertyMap.h"
+#include "aaxsdk/AAX_ICollection.h"
+#include "tests/aaxhost/AaxCallLog.h"
+#include "tests/aaxhost/RecordingComponentDescriptor.h"
+#include "tests/aaxhost/RecordingEffectDescriptor.h"
+#include "tests/aaxhost/RecordingPropertyMap.h"
 
 #include <deque>
 #include <string>

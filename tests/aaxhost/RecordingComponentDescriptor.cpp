@@ -1,8 +1,8 @@
-#include "RecordingComponentDescriptor.h"
+#include "tests/aaxhost/RecordingComponentDescriptor.h"
 
-#include "AAX_Errors.h"
-#include "RecordingCollection.h"
-#include "RecordingPropertyMap.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "tests/aaxhost/RecordingCollection.h"
+#include "tests/aaxhost/RecordingPropertyMap.h"
 
 RecordingComponentDescriptor::RecordingComponentDescriptor(RecordingCollection& collection, int index)
   : mCollection(collection)

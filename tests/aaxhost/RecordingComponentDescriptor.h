@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX_IComponentDescriptor.h"
-#include "AaxCallLog.h"
+#include "aaxsdk/AAX_IComponentDescriptor.h"
+#include "tests/aaxhost/AaxCallLog.h"
 
 #include <string>
 #include <vector>

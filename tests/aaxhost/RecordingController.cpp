@@ -1,6 +1,6 @@
-#include "RecordingController.h"
+#include "tests/aaxhost/RecordingController.h"
 
-#include "AAX_Errors.h"
+#include "aaxsdk/AAX_Errors.h"
 
 AAX_Result RecordingController::GetSampleRate(AAX_CSampleRate* sampleRate) const
 {

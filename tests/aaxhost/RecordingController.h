@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AAX_IController.h"
+#include "aaxsdk/AAX_IController.h"
 
 #include <vector>
 

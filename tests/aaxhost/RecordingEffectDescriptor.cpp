@@ -1,8 +1,8 @@
-#include "RecordingEffectDescriptor.h"
+#include "tests/aaxhost/RecordingEffectDescriptor.h"
 
-#include "AAX_Errors.h"
-#include "RecordingCollection.h"
-#include "RecordingComponentDescriptor.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "tests/aaxhost/RecordingCollection.h"
+#include "tests/aaxhost/RecordingComponentDescriptor.h"
 
 RecordingEffectDescriptor::RecordingEffectDescriptor(RecordingCollection& collection, int index)
   : mCollection(collection)

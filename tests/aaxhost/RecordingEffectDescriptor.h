@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX_IEffectDescriptor.h"
-#include "AaxCallLog.h"
+#include "aaxsdk/AAX_IEffectDescriptor.h"
+#include "tests/aaxhost/AaxCallLog.h"
 
 #include <map>
 #include <string>

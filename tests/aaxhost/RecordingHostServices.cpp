@@ -1,6 +1,6 @@
-#include "RecordingHostServices.h"
+#include "tests/aaxhost/RecordingHostServices.h"
 
-#include "AAX_Errors.h"
+#include "aaxsdk/AAX_Errors.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AAX_IHostServices.h"
+#include "aaxsdk/AAX_IHostServices.h"
 
 #include <string>
 #include <vector>

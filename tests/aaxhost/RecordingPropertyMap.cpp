@@ -1,6 +1,6 @@
-#include "RecordingPropertyMap.h"
+#include "tests/aaxhost/RecordingPropertyMap.h"
 
-#include "AAX_Errors.h"
+#include "aaxsdk/AAX_Errors.h"
 
 AAX_Result RecordingPropertyMap::AddProperty(AAX_EProperty property, AAX_CPropertyValue value)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AAX_IPropertyMap.h"
-#include "AaxCallLog.h"
+#include "aaxsdk/AAX_IPropertyMap.h"
+#include "tests/aaxhost/AaxCallLog.h"
 
 #include <optional>
 #include <utility>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AAX_Enums.h"
-#include "AAX_Errors.h"
-#include "AAX_IViewContainer.h"
+#include "aaxsdk/AAX_Enums.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "aaxsdk/AAX_IViewContainer.h"
 
 #include <functional>
 #include <ostream>

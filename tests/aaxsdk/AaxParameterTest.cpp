@@ -1,11 +1,11 @@
-#include "AAX_CBinaryDisplayDelegate.h"
-#include "AAX_CBinaryTaperDelegate.h"
-#include "AAX_CLinearTaperDelegate.h"
-#include "AAX_CNumberDisplayDelegate.h"
-#include "AAX_CParameter.h"
-#include "AAX_CParameterManager.h"
-#include "AAX_CUnitDisplayDelegateDecorator.h"
-#include "RecordingAutomation.h"
+#include "aaxsdk/AAX_CBinaryDisplayDelegate.h"
+#include "aaxsdk/AAX_CBinaryTaperDelegate.h"
+#include "aaxsdk/AAX_CLinearTaperDelegate.h"
+#include "aaxsdk/AAX_CNumberDisplayDelegate.h"
+#include "aaxsdk/AAX_CParameter.h"
+#include "aaxsdk/AAX_CParameterManager.h"
+#include "aaxsdk/AAX_CUnitDisplayDelegateDecorator.h"
+#include "tests/aaxhost/RecordingAutomation.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
-#include "AaxTestEffect.h"
+#include "tests/aaxsdk/AaxTestEffect.h"
 
-#include "AAX_CBinaryDisplayDelegate.h"
-#include "AAX_CBinaryTaperDelegate.h"
-#include "AAX_CLinearTaperDelegate.h"
-#include "AAX_CNumberDisplayDelegate.h"
-#include "AAX_CParameter.h"
-#include "AAX_CUnitDisplayDelegateDecorator.h"
-#include "AAX_CheckedResult.h"
-#include "AAX_ICollection.h"
-#include "AAX_IComponentDescriptor.h"
-#include "AAX_IEffectDescriptor.h"
-#include "AAX_IPropertyMap.h"
+#include "aaxsdk/AAX_CBinaryDisplayDelegate.h"
+#include "aaxsdk/AAX_CBinaryTaperDelegate.h"
+#include "aaxsdk/AAX_CLinearTaperDelegate.h"
+#include "aaxsdk/AAX_CNumberDisplayDelegate.h"
+#include "aaxsdk/AAX_CParameter.h"
+#include "aaxsdk/AAX_CUnitDisplayDelegateDecorator.h"
+#include "aaxsdk/AAX_CheckedResult.h"
+#include "aaxsdk/AAX_ICollection.h"
+#include "aaxsdk/AAX_IComponentDescriptor.h"
+#include "aaxsdk/AAX_IEffectDescriptor.h"
+#include "aaxsdk/AAX_IPropertyMap.h"
 
 AAX_IEffectParameters* TestEffectParameters::Create() { return new TestEffectParameters; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AAX_CEffectParameters.h"
+#include "aaxsdk/AAX_CEffectParameters.h"
 
 class AAX_ICollection;
 

@@ -1,8 +1,8 @@
-#include "AAX_CHostServices.h"
-#include "AAX_CheckedResult.h"
-#include "AAX_Exception.h"
-#include "AAX_Exports.h"
-#include "AaxTestHost.h"
+#include "aaxsdk/AAX_CHostServices.h"
+#include "aaxsdk/AAX_CheckedResult.h"
+#include "aaxsdk/AAX_Exception.h"
+#include "aaxsdk/AAX_Exports.h"
+#include "tests/aaxhost/AaxTestHost.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

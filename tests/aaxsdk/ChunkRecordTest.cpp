@@ -1,4 +1,4 @@
-#include "AAX_SPlugInChunk.h"
+#include "aaxsdk/AAX_SPlugInChunk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "AAX_CBinaryDisplayDelegate.h"
-#include "AAX_CNumberDisplayDelegate.h"
-#include "AAX_CUnitDisplayDelegateDecorator.h"
+#include "aaxsdk/AAX_CBinaryDisplayDelegate.h"
+#include "aaxsdk/AAX_CNumberDisplayDelegate.h"
+#include "aaxsdk/AAX_CUnitDisplayDelegateDecorator.h"
 
 #include <gtest/gtest.h>
 

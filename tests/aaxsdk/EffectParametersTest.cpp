@@ -1,9 +1,9 @@
-#include "AAX_CEffectGUI.h"
-#include "AAX_CString.h"
-#include "AAX_SPlugInChunk.h"
-#include "AaxTestEffect.h"
-#include "AaxTestHost.h"
-#include "RecordingViewContainer.h"
+#include "aaxsdk/AAX_CEffectGUI.h"
+#include "aaxsdk/AAX_CString.h"
+#include "aaxsdk/AAX_SPlugInChunk.h"
+#include "tests/aaxhost/AaxTestHost.h"
+#include "tests/aaxhost/RecordingViewContainer.h"
+#include "tests/aaxsdk/AaxTestEffect.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "AAX_CString.h"
-#include "AAX_CheckedResult.h"
-#include "AAX_Exception.h"
-#include "AaxModule.h"
-#include "AaxTestEffect.h"
-#include "AaxTestHost.h"
-#include "LinkedDescription.h"
+#include "aaxsdk/AAX_CString.h"
+#include "aaxsdk/AAX_CheckedResult.h"
+#include "aaxsdk/AAX_Exception.h"
+#include "tests/aaxhost/AaxModule.h"
+#include "tests/aaxhost/AaxTestHost.h"
+#include "tests/aaxsdk/AaxTestEffect.h"
+#include "tests/aaxsdk/LinkedDescription.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "LinkedDescription.h"
+#include "tests/aaxsdk/LinkedDescription.h"
 
-#include "AaxTestEffect.h"
+#include "tests/aaxsdk/AaxTestEffect.h"
 
 std::function<AAX_Result(AAX_ICollection*)> gLinkedDescription;
 

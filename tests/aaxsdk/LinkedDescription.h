@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AAX_RegisterPlugin.h"
+#include "aaxsdk/AAX_RegisterPlugin.h"
 
 #include <functional>
 

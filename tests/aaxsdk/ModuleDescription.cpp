@@ -1,4 +1,4 @@
-#include "AAX_RegisterPlugin.h"
-#include "AaxTestEffect.h"
+#include "aaxsdk/AAX_RegisterPlugin.h"
+#include "tests/aaxsdk/AaxTestEffect.h"
 
 AAX_Result DescribeAaxEffect(AAX_ICollection* collection) { return DescribeTestEffect(collection); }

@@ -1,5 +1,5 @@
-#include "AAX_CBinaryTaperDelegate.h"
-#include "AAX_CLinearTaperDelegate.h"
+#include "aaxsdk/AAX_CBinaryTaperDelegate.h"
+#include "aaxsdk/AAX_CLinearTaperDelegate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CountingNew.h"
-#include "PinnedWallClock.h"
-#include "SignalPath.h"
+#include "effect/SignalPath.h"
+#include "tests/support/CountingNew.h"
+#include "tests/support/PinnedWallClock.h"
 
 #include <gtest/gtest.h>
 

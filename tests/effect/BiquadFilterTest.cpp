@@ -1,4 +1,4 @@
-#include "BiquadFilter.h"
+#include "effect/BiquadFilter.h"
 
 #include <gtest/gtest.h>
 

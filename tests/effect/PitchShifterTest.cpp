@@ -1,4 +1,4 @@
-#include "PitchShifter.h"
+#include "effect/PitchShifter.h"
 
 #include <gtest/gtest.h>
 

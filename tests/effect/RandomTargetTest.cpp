@@ -1,6 +1,6 @@
-#include "RandomTarget.h"
+#include "effect/RandomTarget.h"
 
-#include "PinnedWallClock.h"
+#include "tests/support/PinnedWallClock.h"
 
 #include <gtest/gtest.h>
 

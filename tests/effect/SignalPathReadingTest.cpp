@@ -1,5 +1,5 @@
-#include "PinnedWallClock.h"
-#include "SignalPathRun.h"
+#include "tests/effect/SignalPathRun.h"
+#include "tests/support/PinnedWallClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SignalPath.h"
-#include "TestProcessor.h"
+#include "effect/SignalPath.h"
+#include "tests/support/TestProcessor.h"
 
 #include <algorithm>
 #include <cstdint>

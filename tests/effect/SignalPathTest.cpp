@@ -1,7 +1,7 @@
-#include "SignalPath.h"
+#include "effect/SignalPath.h"
 
-#include "PinnedWallClock.h"
-#include "SignalPathRun.h"
+#include "tests/effect/SignalPathRun.h"
+#include "tests/support/PinnedWallClock.h"
 
 #include <gtest/gtest.h>
 

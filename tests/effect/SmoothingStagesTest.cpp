@@ -1,7 +1,7 @@
-#include "MaxIgnoringNaN.h"
-#include "OnePoleSmoother.h"
-#include "RangeMapper.h"
-#include "TransientShaper.h"
+#include "effect/MaxIgnoringNaN.h"
+#include "effect/OnePoleSmoother.h"
+#include "effect/RangeMapper.h"
+#include "effect/TransientShaper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FuzzCheck.h"
-#include "MORVANTE.h"
-#include "Parameters.h"
+#include "effect/MORVANTE.h"
+#include "effect/Parameters.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <cmath>
 

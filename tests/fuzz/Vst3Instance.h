@@ -1,10 +1,10 @@
 #pragma once
 
-#include "HostApplication.h"
-#include "InstanceCreation.h"
-#include "MORVANTE.h"
-#include "MemoryStream.h"
-#include "ParameterChanges.h"
+#include "effect/InstanceCreation.h"
+#include "effect/MORVANTE.h"
+#include "tools/vst3host/HostApplication.h"
+#include "tools/vst3host/MemoryStream.h"
+#include "tools/vst3host/ParameterChanges.h"
 
 #include <vector>
 

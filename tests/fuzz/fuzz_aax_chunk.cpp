@@ -3,11 +3,11 @@
 // Restore answers 0 or the wrong-identifier code and changes nothing for a wrong
 // identifier; comparison answers 0; every parameter stays valid and the host's AAX
 // parameters follow it; a chunk taken afterwards compares equal.
-#include "AAX_IAutomationDelegate.h"
-#include "AAX_SPlugInChunk.h"
-#include "AaxTestHost.h"
-#include "InstanceCreation.h"
-#include "PluginInvariants.h"
+#include "aaxsdk/AAX_IAutomationDelegate.h"
+#include "aaxsdk/AAX_SPlugInChunk.h"
+#include "effect/InstanceCreation.h"
+#include "tests/aaxhost/AaxTestHost.h"
+#include "tests/fuzz/PluginInvariants.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>

@@ -1,8 +1,8 @@
 // ParseChannelIoText on arbitrary texts: every configuration it answers is
 // consistent (totals are the sums of the bus counts, no bus of 0 channels, the
 // maxima are the configurations' maxima), and a text without "-" gives none.
-#include "ChannelIo.h"
-#include "FuzzCheck.h"
+#include "iplug/ChannelIo.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // LoadState on arbitrary bytes: answers 68 for a complete block and -1 otherwise,
 // loads exactly the values that are there (limited to their ranges), keeps the
 // others, and what it leaves saves and loads back bit for bit.
-#include "InstanceCreation.h"
-#include "PluginInvariants.h"
+#include "effect/InstanceCreation.h"
+#include "tests/fuzz/PluginInvariants.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,8 +5,8 @@
 // parameter at its value from the 0..1 form, the host bypass on above 0.5, other
 // identifiers and values that are no number ignored. The block that follows stays
 // finite.
-#include "PluginInvariants.h"
-#include "Vst3Instance.h"
+#include "tests/fuzz/PluginInvariants.h"
+#include "tests/fuzz/Vst3Instance.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <limits>

@@ -3,8 +3,8 @@
 // value within the display's rounding; the VST3 controller's text conversions
 // answer a 0..1 value for every text and a text for every 0..1 form, the
 // arbitrary ones (not-a-number, out of range) included.
-#include "PluginInvariants.h"
-#include "Vst3Instance.h"
+#include "tests/fuzz/PluginInvariants.h"
+#include "tests/fuzz/Vst3Instance.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>

@@ -3,9 +3,9 @@
 // ordinary host and in WaveLab (which keeps failed pieces). The restore answers ok
 // or false, leaves every parameter valid, and on ok the controller shows the
 // values; the state saved afterwards restores the same values elsewhere.
-#include "MemoryStream.h"
-#include "PluginInvariants.h"
-#include "Vst3Instance.h"
+#include "tests/fuzz/PluginInvariants.h"
+#include "tests/fuzz/Vst3Instance.h"
+#include "tools/vst3host/MemoryStream.h"
 
 #include <algorithm>
 #include <fuzzer/FuzzedDataProvider.h>

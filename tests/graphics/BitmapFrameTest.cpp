@@ -1,5 +1,5 @@
-#include "EditorSession.h"
-#include "IBitmapBase.h"
+#include "iplug/graphics/IBitmapBase.h"
+#include "tests/graphics/EditorSession.h"
 
 #include <gtest/gtest.h>
 

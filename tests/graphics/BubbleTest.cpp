@@ -1,6 +1,6 @@
-#include "EditorSession.h"
-#include "IBKnobControl.h"
-#include "IBubbleControl.h"
+#include "iplug/graphics/IBKnobControl.h"
+#include "iplug/graphics/IBubbleControl.h"
+#include "tests/graphics/EditorSession.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "EditorSession.h"
-#include "EditorStateBlock.h"
-#include "FakeEffectEditor.h"
-#include "HostlessPlugin.h"
-#include "ICornerResizerControl.h"
-#include "IStateBuffer.h"
+#include "iplug/IStateBuffer.h"
+#include "iplug/graphics/ICornerResizerControl.h"
+#include "tests/graphics/EditorSession.h"
+#include "tests/support/EditorStateBlock.h"
+#include "tests/support/FakeEffectEditor.h"
+#include "tests/support/HostlessPlugin.h"
 
 #include <gtest/gtest.h>
 

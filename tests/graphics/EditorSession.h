@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IControl.h"
-#include "RecordingEditorDelegate.h"
+#include "iplug/graphics/IControl.h"
+#include "tests/graphics/RecordingEditorDelegate.h"
 
 #include <initializer_list>
 #include <memory>

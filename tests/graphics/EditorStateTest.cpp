@@ -1,6 +1,6 @@
-#include "EditorStateBlock.h"
-#include "FakeGraphics.h"
-#include "IGEditorDelegate.h"
+#include "iplug/IGEditorDelegate.h"
+#include "tests/support/EditorStateBlock.h"
+#include "tests/support/FakeGraphics.h"
 
 #include <gtest/gtest.h>
 

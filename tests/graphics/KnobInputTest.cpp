@@ -1,5 +1,5 @@
-#include "EditorSession.h"
-#include "IBubbleControl.h"
+#include "iplug/graphics/IBubbleControl.h"
+#include "tests/graphics/EditorSession.h"
 
 #include <gtest/gtest.h>
 

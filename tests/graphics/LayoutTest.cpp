@@ -1,9 +1,9 @@
-#include "EditorSession.h"
-#include "IBKnobControl.h"
-#include "IBSwitchControl.h"
-#include "IBitmapControl.h"
-#include "IBubbleControl.h"
-#include "ICornerResizerControl.h"
+#include "iplug/graphics/IBKnobControl.h"
+#include "iplug/graphics/IBSwitchControl.h"
+#include "iplug/graphics/IBitmapControl.h"
+#include "iplug/graphics/IBubbleControl.h"
+#include "iplug/graphics/ICornerResizerControl.h"
+#include "tests/graphics/EditorSession.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FakeEffectEditor.h"
-#include "IGEditorDelegate.h"
-#include "Parameters.h"
+#include "effect/Parameters.h"
+#include "iplug/IGEditorDelegate.h"
+#include "tests/support/FakeEffectEditor.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "EditorSession.h"
-#include "EditorStateBlock.h"
-#include "ICornerResizerControl.h"
+#include "iplug/graphics/ICornerResizerControl.h"
+#include "tests/graphics/EditorSession.h"
+#include "tests/support/EditorStateBlock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "FakeGraphics.h"
-#include "IGEditorDelegate.h"
+#include "iplug/IGEditorDelegate.h"
+#include "tests/support/FakeGraphics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "EditorSession.h"
+#include "tests/graphics/EditorSession.h"
 
 #include <gtest/gtest.h>
 

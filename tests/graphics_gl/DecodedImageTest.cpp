@@ -1,6 +1,6 @@
-#include "DecodedImage.h"
+#include "iplug/graphics/gl/DecodedImage.h"
 
-#include "RenderFixture.h"
+#include "tests/graphics_gl/RenderFixture.h"
 
 #include <gtest/gtest.h>
 

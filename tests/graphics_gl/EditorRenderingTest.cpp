@@ -1,9 +1,9 @@
-#include "DecodedImage.h"
-#include "Editor.h"
-#include "HostlessPlugin.h"
-#include "IBubbleControl.h"
-#include "IGraphicsNanoVG.h"
-#include "RenderFixture.h"
+#include "effect/Editor.h"
+#include "iplug/graphics/IBubbleControl.h"
+#include "iplug/graphics/gl/DecodedImage.h"
+#include "iplug/graphics/gl/IGraphicsNanoVG.h"
+#include "tests/graphics_gl/RenderFixture.h"
+#include "tests/support/HostlessPlugin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "GLFunctions.h"
+#include "iplug/graphics/gl/GLFunctions.h"
 
-#include "GLRenderer.h"
-#include "TestGLContext.h"
+#include "iplug/graphics/gl/GLRenderer.h"
+#include "tests/graphics_gl/TestGLContext.h"
 
 #include <gtest/gtest.h>
 

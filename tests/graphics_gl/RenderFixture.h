@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GLRenderer.h"
-#include "TestGLContext.h"
+#include "iplug/graphics/gl/GLRenderer.h"
+#include "tests/graphics_gl/TestGLContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "GLPlatform.h"
-#include "RenderFixture.h"
+#include "iplug/graphics/gl/GLPlatform.h"
+#include "tests/graphics_gl/RenderFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "TestGLContext.h"
+#include "tests/graphics_gl/TestGLContext.h"
 
-#include "GLPlatform.h"
+#include "iplug/graphics/gl/GLPlatform.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,5 +1,5 @@
-#include "TestGLContext.h"
-#include "WglContext.h"
+#include "iplug/graphics/win/WglContext.h"
+#include "tests/graphics_gl/TestGLContext.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "TestGLContext.h"
+#include "tests/graphics_gl/TestGLContext.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>

@@ -1,4 +1,4 @@
-#include "RenderFixture.h"
+#include "tests/graphics_gl/RenderFixture.h"
 
 #include <gtest/gtest.h>
 

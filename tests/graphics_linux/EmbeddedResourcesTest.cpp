@@ -1,4 +1,4 @@
-#include "EmbeddedResources.h"
+#include "iplug/graphics/linux/EmbeddedResources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "LinuxEditor.h"
+#include "tests/graphics_linux/LinuxEditor.h"
 
-#include "X11Input.h"
+#include "iplug/graphics/linux/X11Input.h"
 
 #include <thread>
 

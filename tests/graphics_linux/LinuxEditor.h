@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 // After GoogleTest and the framework: Xlib's macros (None, Bool) would rename
 // their names.
-#include "Editor.h"
-#include "HostRunLoopProvider.h"
-#include "IGraphicsLinux.h"
-#include "Keys.h"
-#include "RecordingEditorDelegate.h"
-#include "RunLoop.h"
-#include "Vst3RunLoop.h"
-#include "X11Display.h"
-#include "XEmbed.h"
-#include "XTestInput.h"
+#include "effect/Editor.h"
+#include "iplug/graphics/linux/HostRunLoopProvider.h"
+#include "iplug/graphics/linux/IGraphicsLinux.h"
+#include "iplug/vst3/Vst3RunLoop.h"
+#include "tests/graphics/RecordingEditorDelegate.h"
+#include "tests/hostwindow/Keys.h"
+#include "tests/hostwindow/X11Display.h"
+#include "tests/hostwindow/XEmbed.h"
+#include "tests/hostwindow/XTestInput.h"
+#include "tools/vst3host/RunLoop.h"
 
 #include <X11/Xlib.h>
 #include <memory>

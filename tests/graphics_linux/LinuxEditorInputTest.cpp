@@ -1,8 +1,8 @@
 // Real X input reaching the editor: the server's events, with its pointer and
 // modifier state, become the graphics' events in logical coordinates.
-#include "ICornerResizerControl.h"
-#include "LinuxEditor.h"
-#include "Parameters.h"
+#include "effect/Parameters.h"
+#include "iplug/graphics/ICornerResizerControl.h"
+#include "tests/graphics_linux/LinuxEditor.h"
 
 namespace
 {

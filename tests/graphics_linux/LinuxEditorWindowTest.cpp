@@ -1,6 +1,6 @@
 // The editor's X window: a child of the host's window at the editor's pixel size,
 // ticks and X events through the host's run loop, and closing that withdraws both.
-#include "LinuxEditor.h"
+#include "tests/graphics_linux/LinuxEditor.h"
 
 #include <X11/Xutil.h>
 

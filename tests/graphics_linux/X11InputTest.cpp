@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 // After GoogleTest: Xlib's macros (None, Bool) would rename its own names.
-#include "X11Input.h"
+#include "iplug/graphics/linux/X11Input.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
-#include "EditorWindowClass.h"
-#include "HostWindow.h"
-#include "VBlankFunctions.h"
-#include "WinEditor.h"
+#include "iplug/graphics/win/EditorWindowClass.h"
+#include "iplug/graphics/win/VBlankFunctions.h"
+#include "tests/graphics_win/HostWindow.h"
+#include "tests/graphics_win/WinEditor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "HostWindow.h"
+#include "tests/graphics_win/HostWindow.h"
 
 #include <gtest/gtest.h>
 

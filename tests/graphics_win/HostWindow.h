@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessagePump.h"
+#include "tests/support/MessagePump.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "ModuleResources.h"
+#include "iplug/graphics/win/ModuleResources.h"
 
 #include <gtest/gtest.h>
 

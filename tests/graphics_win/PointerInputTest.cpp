@@ -1,6 +1,6 @@
-#include "HostWindow.h"
-#include "Parameters.h"
-#include "WinEditor.h"
+#include "effect/Parameters.h"
+#include "tests/graphics_win/HostWindow.h"
+#include "tests/graphics_win/WinEditor.h"
 
 #include <gtest/gtest.h>
 

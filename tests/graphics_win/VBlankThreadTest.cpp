@@ -1,6 +1,6 @@
-#include "VBlankThread.h"
+#include "iplug/graphics/win/VBlankThread.h"
 
-#include "HostWindow.h"
+#include "tests/graphics_win/HostWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "WinEditor.h"
+#include "tests/graphics_win/WinEditor.h"
 
-#include "Editor.h"
-#include "HostWindow.h"
-#include "ModuleHandle.h"
+#include "effect/Editor.h"
+#include "iplug/ModuleHandle.h"
+#include "tests/graphics_win/HostWindow.h"
 
 #include <gtest/gtest.h>
 

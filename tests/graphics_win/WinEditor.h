@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IControl.h"
-#include "IGraphicsWin.h"
-#include "RecordingEditorDelegate.h"
+#include "iplug/graphics/IControl.h"
+#include "iplug/graphics/win/IGraphicsWin.h"
+#include "tests/graphics/RecordingEditorDelegate.h"
 
 #include <functional>
 #include <memory>

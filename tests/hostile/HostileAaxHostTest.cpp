@@ -5,10 +5,10 @@
 // values, garbage chunks, null places for answers). Seeded, and bounded in calls
 // and frames. Every answer must be 0 or an AAX error code, every normalised value
 // in 0..1, every latency sent 0 or 1000 and every output finite.
-#include "AAX_CString.h"
-#include "AAX_Errors.h"
-#include "HostileRandom.h"
-#include "LoadedAaxModule.h"
+#include "aaxsdk/AAX_CString.h"
+#include "aaxsdk/AAX_Errors.h"
+#include "tests/aax/LoadedAaxModule.h"
+#include "tests/hostile/HostileRandom.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 // not-a-number values, garbage state). Seeded, and bounded in calls and frames.
 // Every answer must be one of the interface's result codes, every value the
 // controller shows a 0..1 number, the latency 0 or 1000 and every output finite.
-#include "BundleFixture.h"
-#include "HostileRandom.h"
-#include "pluginterfaces/Speakers.h"
+#include "tests/hostile/HostileRandom.h"
+#include "tests/vst3/BundleFixture.h"
+#include "vst3sdk/pluginterfaces/Speakers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

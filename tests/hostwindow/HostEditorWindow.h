@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EventLoop.h"
-#include "Image.h"
-#include "Keys.h"
+#include "tests/hostwindow/EventLoop.h"
+#include "tests/hostwindow/Image.h"
+#include "tests/hostwindow/Keys.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "HostEditorWindow.h"
+#include "tests/hostwindow/HostEditorWindow.h"
 
 #include <GL/gl.h>
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "HostEditorWindow.h"
-#include "X11Display.h"
-#include "XEmbed.h"
-#include "XTestInput.h"
+#include "tests/hostwindow/HostEditorWindow.h"
+#include "tests/hostwindow/X11Display.h"
+#include "tests/hostwindow/XEmbed.h"
+#include "tests/hostwindow/XTestInput.h"
 
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>

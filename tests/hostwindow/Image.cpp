@@ -1,4 +1,4 @@
-#include "Image.h"
+#include "tests/hostwindow/Image.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include "stb_image_write.h"

@@ -1,4 +1,4 @@
-#include "X11Display.h"
+#include "tests/hostwindow/X11Display.h"
 
 #include <GL/glx.h>
 #include <chrono>

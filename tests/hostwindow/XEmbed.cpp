@@ -1,4 +1,4 @@
-#include "XEmbed.h"
+#include "tests/hostwindow/XEmbed.h"
 
 namespace hostwindow
 {

@@ -1,6 +1,6 @@
-#include "XTestInput.h"
+#include "tests/hostwindow/XTestInput.h"
 
-#include "Keys.h"
+#include "tests/hostwindow/Keys.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>

@@ -1,6 +1,6 @@
-#include "EditorStateBlock.h"
-#include "IEditorView.h"
-#include "IGEditorDelegate.h"
+#include "iplug/IEditorView.h"
+#include "iplug/IGEditorDelegate.h"
+#include "tests/support/EditorStateBlock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "IParam.h"
+#include "iplug/IParam.h"
 
 #include <gtest/gtest.h>
 

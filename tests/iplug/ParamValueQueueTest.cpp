@@ -1,4 +1,4 @@
-#include "ParamValueQueue.h"
+#include "iplug/ParamValueQueue.h"
 
 #include <gtest/gtest.h>
 

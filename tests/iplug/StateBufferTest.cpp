@@ -1,4 +1,4 @@
-#include "IStateBuffer.h"
+#include "iplug/IStateBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Timer.h"
+#include "iplug/Timer.h"
 
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
-#include "MessagePump.h"
+#include "tests/support/MessagePump.h"
 
 #include <thread>
 #else

@@ -1,5 +1,5 @@
-#include "HostlessPlugin.h"
-#include "PackedCodes.h"
+#include "iplug/PackedCodes.h"
+#include "tests/support/HostlessPlugin.h"
 
 #include <gtest/gtest.h>
 

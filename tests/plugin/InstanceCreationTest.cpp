@@ -1,6 +1,6 @@
-#include "InstanceCreation.h"
+#include "effect/InstanceCreation.h"
 
-#include "HostlessPlugin.h"
+#include "tests/support/HostlessPlugin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Parameters.h"
+#include "effect/Parameters.h"
 
-#include "HostlessPlugin.h"
+#include "tests/support/HostlessPlugin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "HostlessPlugin.h"
-#include "Parameters.h"
+#include "effect/Parameters.h"
+#include "tests/support/HostlessPlugin.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,14 @@
 // every build the output must stay finite and every answer defined. Editors open
 // through the host's view on a graphics without a window, so that the races looked
 // for are the plug-in's own and not the window system's.
-#include "FakeEffectEditor.h"
-#include "HostApplication.h"
-#include "InstanceCreation.h"
-#include "MORVANTE.h"
-#include "MemoryStream.h"
-#include "ParameterChanges.h"
-#include "Parameters.h"
+#include "effect/InstanceCreation.h"
+#include "effect/MORVANTE.h"
+#include "effect/Parameters.h"
+#include "tests/support/FakeEffectEditor.h"
+#include "tools/vst3host/HostApplication.h"
+#include "tools/vst3host/MemoryStream.h"
+#include "tools/vst3host/ParameterChanges.h"
+#include "vst3sdk/pluginterfaces/PlugView.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <pluginterfaces/PlugView.h>
 #include <string>
 #include <thread>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IStateBuffer.h"
+#include "iplug/IStateBuffer.h"
 
 #include <cstdint>
 

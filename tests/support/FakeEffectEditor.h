@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Editor.h"
-#include "FakeGraphics.h"
+#include "effect/Editor.h"
+#include "tests/support/FakeGraphics.h"
 
 // The effect's editor on a fake graphics: the editor's resources and layout, with
 // `delegate` as its delegate. The caller owns it.

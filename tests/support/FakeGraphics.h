@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IGraphics.h"
+#include "iplug/graphics/IGraphics.h"
 
 #include <algorithm>
 #include <cstdio>

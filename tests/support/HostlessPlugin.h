@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InstanceCreation.h"
-#include "MORVANTE.h"
+#include "effect/InstanceCreation.h"
+#include "effect/MORVANTE.h"
 
 #include <memory>
 

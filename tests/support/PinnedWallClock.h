@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RandomTarget.h"
+#include "effect/RandomTarget.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "TestSignal.h"
+#include "tests/tools/TestSignal.h"
 
 #include <cmath>
 #include <numbers>

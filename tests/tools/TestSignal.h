@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WavFile.h"
+#include "tests/tools/WavFile.h"
 
 // A few seconds of material that shows every stage: drum-like hits for the
 // transient shaper, a chord for the pitch shifter and filters, and a noise floor.

@@ -3,7 +3,7 @@
 // corner resizer's triangle; and at 0.5, 0.75, 1 and 2 the whole editor as the
 // Windows build draws it, its labels at 0.5 and 0.75 as legible as the pixels
 // allow.
-#include "BundleEditorFixture.h"
+#include "tests/vst3/BundleEditorFixture.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,10 +4,10 @@
 // opened for each test, the editor opened in the host's window, the layout's
 // positions, the parameter values as the host's controller sees them, and the
 // editor's images to compare with.
-#include "BundleFixture.h"
-#include "EditorState.h"
-#include "ReferenceImages.h"
-#include "Vst3EditorSession.h"
+#include "tests/vst3/BundleFixture.h"
+#include "tests/vst3/ReferenceImages.h"
+#include "tools/vst3host/EditorState.h"
+#include "tools/vst3host/Vst3EditorSession.h"
 
 #include <array>
 #include <map>

@@ -2,7 +2,7 @@
 // X events on Linux), and what reaches the parameters and the host: knob drags and the
 // wheel, the switch, double-clicks, right-clicks, the value bubble, and which
 // regions are repainted.
-#include "BundleEditorFixture.h"
+#include "tests/vst3/BundleEditorFixture.h"
 
 using namespace bundle_tests;
 

@@ -2,7 +2,7 @@
 // host asked first and followed, as hosts answer (at once, at once without telling
 // the view, as the interface asks, or not at all), the scale kept over closing and
 // reopening, and a stored editor state applied on opening and to the open editor.
-#include "BundleEditorFixture.h"
+#include "tests/vst3/BundleEditorFixture.h"
 
 using namespace bundle_tests;
 

@@ -2,9 +2,11 @@
 // window that speaks XEmbed, lives on the run loop the frame offers (the X
 // connection's events and a 16 ms redraw timer), and gives all of it back when it
 // is closed.
-#include "BundleEditorFixture.h"
-#include "X11Display.h"
-#include "XEmbed.h"
+#include "tests/vst3/BundleEditorFixture.h"
+
+// X11's macros (None, Bool, ...) would clash with the fixture's names.
+#include "tests/hostwindow/X11Display.h"
+#include "tests/hostwindow/XEmbed.h"
 
 using namespace bundle_tests;
 

@@ -1,6 +1,6 @@
-#include "BundleFixture.h"
-#include "UidText.h"
-#include "pluginterfaces/Component.h"
+#include "tests/vst3/BundleFixture.h"
+#include "tools/vst3host/UidText.h"
+#include "vst3sdk/pluginterfaces/Component.h"
 
 using namespace bundle_tests;
 

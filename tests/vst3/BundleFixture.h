@@ -2,10 +2,10 @@
 
 // What the checks of the built MORVANTE bundle share: where the bundle is, the
 // effect's identity, and a fixture that loads the module for each test.
-#include "ParameterChanges.h"
-#include "PluginSession.h"
-#include "RenderSignal.h"
-#include "Vst3Module.h"
+#include "tools/vst3host/ParameterChanges.h"
+#include "tools/vst3host/PluginSession.h"
+#include "tools/vst3host/RenderSignal.h"
+#include "tools/vst3host/Vst3Module.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "BundleFixture.h"
-#include "pluginterfaces/Units.h"
+#include "tests/vst3/BundleFixture.h"
+#include "vst3sdk/pluginterfaces/Units.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
-#include "BundleFixture.h"
-#include "HostlessPlugin.h"
-#include "TestSignal.h"
-#include "pluginterfaces/Speakers.h"
+#include "tests/support/HostlessPlugin.h"
+#include "tests/tools/TestSignal.h"
+#include "tests/vst3/BundleFixture.h"
+#include "vst3sdk/pluginterfaces/Speakers.h"
 
 #include <functional>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "BundleFixture.h"
+#include "tests/vst3/BundleFixture.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "ReferenceImages.h"
+#include "tests/vst3/ReferenceImages.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG

@@ -1,7 +1,7 @@
 // The host's `vst3host screenshot` command on the built bundle: the image it
 // writes is the editor as it painted it, the Windows build's reference at draw
 // scales 1 and 2.
-#include "BundleEditorFixture.h"
+#include "tests/vst3/BundleEditorFixture.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,11 +1,11 @@
 // In the VST3 build the change hook runs on the audio thread, for every host change
 // a process call carries; it must allocate nothing there. A program of its own: it
 // replaces the global allocation functions to count.
-#include "CountingNew.h"
-#include "InstanceCreation.h"
-#include "MORVANTE.h"
-#include "ParameterChanges.h"
-#include "Parameters.h"
+#include "effect/InstanceCreation.h"
+#include "effect/MORVANTE.h"
+#include "effect/Parameters.h"
+#include "tests/support/CountingNew.h"
+#include "tools/vst3host/ParameterChanges.h"
 
 #include <gtest/gtest.h>
 

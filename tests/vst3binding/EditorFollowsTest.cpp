@@ -1,13 +1,13 @@
 // What reaches the open editor of the VST3 binding, in-process with a recording
 // graphics: the controller's own setter, which leaves the change hook to the next
 // process call, and a component restore, unless the restore failed.
-#include "FakeEffectEditor.h"
-#include "IControl.h"
-#include "InstanceCreation.h"
-#include "MORVANTE.h"
-#include "MemoryStream.h"
-#include "ParameterChanges.h"
-#include "Parameters.h"
+#include "effect/InstanceCreation.h"
+#include "effect/MORVANTE.h"
+#include "effect/Parameters.h"
+#include "iplug/graphics/IControl.h"
+#include "tests/support/FakeEffectEditor.h"
+#include "tools/vst3host/MemoryStream.h"
+#include "tools/vst3host/ParameterChanges.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The VST3 editor view in-process, with a recording graphics in place of the
 // window: creation, sizes and their limits, the editor's own resizing reaching the
 // host's frame, the host's context menu and the edit gestures of the controls.
-#include "ComponentHandler.h"
-#include "FakeEffectEditor.h"
-#include "InstanceCreation.h"
-#include "MORVANTE.h"
-#include "PlugFrame.h"
+#include "effect/InstanceCreation.h"
+#include "effect/MORVANTE.h"
+#include "tests/support/FakeEffectEditor.h"
+#include "tools/vst3host/ComponentHandler.h"
+#include "tools/vst3host/PlugFrame.h"
 
 #if defined(__linux__)
-#include "RunLoop.h"
+#include "tools/vst3host/RunLoop.h"
 #endif
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The VST3 binding's processing frame takes its channel count from the
 // configuration record, as the AAX binding does: a record with a three-channel
 // configuration gives the block hook three channels each way.
-#include "IPlugVST3.h"
+#include "iplug/vst3/IPlugVST3.h"
 
 #include <gtest/gtest.h>
 

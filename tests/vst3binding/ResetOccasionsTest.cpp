@@ -1,9 +1,9 @@
 // The reset hook through the VST3 binding, in-process so that the clock behind the
 // random sources can be pinned: a reset shows as the smoothed values jumping to the
 // current draw.
-#include "InstanceCreation.h"
-#include "MORVANTE.h"
-#include "PinnedWallClock.h"
+#include "effect/InstanceCreation.h"
+#include "effect/MORVANTE.h"
+#include "tests/support/PinnedWallClock.h"
 
 #include <gtest/gtest.h>
 

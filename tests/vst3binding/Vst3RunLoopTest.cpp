@@ -1,6 +1,6 @@
-#include "Vst3RunLoop.h"
+#include "iplug/vst3/Vst3RunLoop.h"
 
-#include "RunLoop.h"
+#include "tools/vst3host/RunLoop.h"
 
 #include <gtest/gtest.h>
 

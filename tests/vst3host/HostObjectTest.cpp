@@ -1,8 +1,8 @@
-#include "ComponentHandler.h"
-#include "HostApplication.h"
-#include "IPtr.h"
-#include "PlugFrame.h"
-#include "PluginSession.h"
+#include "tools/vst3host/ComponentHandler.h"
+#include "tools/vst3host/HostApplication.h"
+#include "tools/vst3host/PlugFrame.h"
+#include "tools/vst3host/PluginSession.h"
+#include "vst3sdk/IPtr.h"
 
 #include <gtest/gtest.h>
 

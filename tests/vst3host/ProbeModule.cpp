@@ -2,14 +2,14 @@
 // one parameter ("Gain", normalised n gives the factor 2n) whose component state is
 // that normalised value as a float64. Its module entry and exit count their calls.
 // On Windows it has an editor (ProbeView).
-#include "CPluginFactory.h"
-#include "SingleComponentEffect.h"
-#include "pluginterfaces/Speakers.h"
+#include "vst3sdk/CPluginFactory.h"
+#include "vst3sdk/SingleComponentEffect.h"
+#include "vst3sdk/pluginterfaces/Speakers.h"
 
 #include <cstring>
 
 #if defined(_WIN32)
-#include "ProbeView.h"
+#include "tests/vst3host/ProbeView.h"
 #endif
 
 using namespace Steinberg;

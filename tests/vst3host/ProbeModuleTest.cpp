@@ -1,6 +1,6 @@
-#include "ParameterChanges.h"
-#include "PluginSession.h"
-#include "RenderSignal.h"
+#include "tools/vst3host/ParameterChanges.h"
+#include "tools/vst3host/PluginSession.h"
+#include "tools/vst3host/RenderSignal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ProbeView.h"
+#include "tests/vst3host/ProbeView.h"
 
 #include <GL/gl.h>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "UidText.h"
+#include "tools/vst3host/UidText.h"
 
-#include "pluginterfaces/AudioProcessor.h"
-#include "pluginterfaces/Component.h"
+#include "vst3sdk/pluginterfaces/AudioProcessor.h"
+#include "vst3sdk/pluginterfaces/Component.h"
 
 #include <gtest/gtest.h>
 

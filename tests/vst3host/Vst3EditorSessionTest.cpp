@@ -1,6 +1,6 @@
 // The host's editor session with the probe's editor: a real window, paints seen from
 // outside, screenshots read back, and resize requests followed by the parent.
-#include "Vst3EditorSession.h"
+#include "tools/vst3host/Vst3EditorSession.h"
 
 #include <gtest/gtest.h>
 

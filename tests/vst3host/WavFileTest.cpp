@@ -1,4 +1,4 @@
-#include "WavFile.h"
+#include "tests/tools/WavFile.h"
 
 #include <gtest/gtest.h>
 

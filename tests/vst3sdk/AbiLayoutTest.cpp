@@ -1,12 +1,12 @@
 // Sizes, alignments and member offsets of every structure that crosses the
 // interface, with the values the VST 3 SDK's own structure check gives for 64-bit
 // platforms (the same on Windows and Linux). A host reads these records by offset.
-#include "pluginterfaces/AudioProcessor.h"
-#include "pluginterfaces/IContextMenu.h"
-#include "pluginterfaces/IEditController.h"
-#include "pluginterfaces/PlugView.h"
-#include "pluginterfaces/PluginFactory.h"
-#include "pluginterfaces/Units.h"
+#include "vst3sdk/pluginterfaces/AudioProcessor.h"
+#include "vst3sdk/pluginterfaces/IContextMenu.h"
+#include "vst3sdk/pluginterfaces/IEditController.h"
+#include "vst3sdk/pluginterfaces/PlugView.h"
+#include "vst3sdk/pluginterfaces/PluginFactory.h"
+#include "vst3sdk/pluginterfaces/Units.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "CPluginFactory.h"
+#include "vst3sdk/CPluginFactory.h"
 
-#include "FObject.h"
-#include "pluginterfaces/AudioProcessor.h"
+#include "vst3sdk/FObject.h"
+#include "vst3sdk/pluginterfaces/AudioProcessor.h"
 
 #include <gtest/gtest.h>
 

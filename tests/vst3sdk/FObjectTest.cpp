@@ -1,4 +1,4 @@
-#include "FObject.h"
+#include "vst3sdk/FObject.h"
 
 #include <gtest/gtest.h>
 

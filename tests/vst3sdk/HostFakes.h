@@ -2,8 +2,8 @@
 
 // Host-side objects for the tests: they live on the test's stack and count the
 // references the plug-in side holds, so a test can see every reference returned.
-#include "pluginterfaces/IEditController.h"
-#include "pluginterfaces/IHostApplication.h"
+#include "vst3sdk/pluginterfaces/IEditController.h"
+#include "vst3sdk/pluginterfaces/IHostApplication.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "IPtr.h"
+#include "vst3sdk/IPtr.h"
 
-#include "HostFakes.h"
+#include "tests/vst3sdk/HostFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Interface identifiers byte by byte. A host finds an interface by comparing 16
 // bytes: Windows hosts in COM's GUID layout, Linux hosts in reading order. The
 // expected bytes are written out from the identifiers' published text forms.
-#include "pluginterfaces/AudioProcessor.h"
-#include "pluginterfaces/IEditController.h"
-#include "pluginterfaces/LinuxRunLoop.h"
-#include "pluginterfaces/PluginFactory.h"
+#include "vst3sdk/pluginterfaces/AudioProcessor.h"
+#include "vst3sdk/pluginterfaces/IEditController.h"
+#include "vst3sdk/pluginterfaces/LinuxRunLoop.h"
+#include "vst3sdk/pluginterfaces/PluginFactory.h"
 
 #include <gtest/gtest.h>
 

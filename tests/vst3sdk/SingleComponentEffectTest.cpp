@@ -1,6 +1,6 @@
-#include "HostFakes.h"
-#include "TestEffect.h"
-#include "pluginterfaces/PluginFactory.h"
+#include "tests/vst3sdk/HostFakes.h"
+#include "tests/vst3sdk/TestEffect.h"
+#include "vst3sdk/pluginterfaces/PluginFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "SingleComponentEffect.h"
-#include "String16.h"
-#include "StringListParameter.h"
-#include "pluginterfaces/Speakers.h"
+#include "vst3sdk/SingleComponentEffect.h"
+#include "vst3sdk/String16.h"
+#include "vst3sdk/StringListParameter.h"
+#include "vst3sdk/pluginterfaces/Speakers.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "ParameterContainer.h"
-#include "String16.h"
-#include "StringListParameter.h"
+#include "vst3sdk/ParameterContainer.h"
+#include "vst3sdk/String16.h"
+#include "vst3sdk/StringListParameter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Calls the objects as a C host does: through the raw method tables, by the slot
 // numbers of the published C interface, with the object as first argument. A
 // method declared out of order would answer another call here.
-#include "CPluginFactory.h"
-#include "HostFakes.h"
-#include "TestEffect.h"
+#include "tests/vst3sdk/HostFakes.h"
+#include "tests/vst3sdk/TestEffect.h"
+#include "vst3sdk/CPluginFactory.h"
 
 #include <gtest/gtest.h>
 

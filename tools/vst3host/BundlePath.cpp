@@ -1,4 +1,4 @@
-#include "BundlePath.h"
+#include "tools/vst3host/BundlePath.h"
 
 namespace vst3host
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ContextMenu.h"
-#include "HostObject.h"
-#include "pluginterfaces/IEditController.h"
+#include "tools/vst3host/ContextMenu.h"
+#include "tools/vst3host/HostObject.h"
+#include "vst3sdk/pluginterfaces/IEditController.h"
 
 #include <memory>
 #include <mutex>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HostObject.h"
-#include "pluginterfaces/IContextMenu.h"
+#include "tools/vst3host/HostObject.h"
+#include "vst3sdk/pluginterfaces/IContextMenu.h"
 
 #include <mutex>
 #include <optional>

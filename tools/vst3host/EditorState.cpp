@@ -1,4 +1,4 @@
-#include "EditorState.h"
+#include "tools/vst3host/EditorState.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PluginSession.h"
+#include "tools/vst3host/PluginSession.h"
 
 #include <string>
 

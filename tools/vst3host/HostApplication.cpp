@@ -1,6 +1,6 @@
-#include "HostApplication.h"
+#include "tools/vst3host/HostApplication.h"
 
-#include "String16.h"
+#include "vst3sdk/String16.h"
 
 namespace vst3host
 {

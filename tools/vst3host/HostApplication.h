@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HostObject.h"
-#include "pluginterfaces/IHostApplication.h"
+#include "tools/vst3host/HostObject.h"
+#include "vst3sdk/pluginterfaces/IHostApplication.h"
 
 #include <string>
 

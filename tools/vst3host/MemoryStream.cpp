@@ -1,4 +1,4 @@
-#include "MemoryStream.h"
+#include "tools/vst3host/MemoryStream.h"
 
 #include <algorithm>
 #include <cstring>

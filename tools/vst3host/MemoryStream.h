@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HostObject.h"
-#include "pluginterfaces/BStream.h"
+#include "tools/vst3host/HostObject.h"
+#include "vst3sdk/pluginterfaces/BStream.h"
 
 #include <cstdint>
 #include <limits>

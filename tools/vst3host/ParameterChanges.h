@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HostObject.h"
-#include "pluginterfaces/IParameterChanges.h"
+#include "tools/vst3host/HostObject.h"
+#include "vst3sdk/pluginterfaces/IParameterChanges.h"
 
 #include <memory>
 #include <utility>

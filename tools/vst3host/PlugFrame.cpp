@@ -1,4 +1,4 @@
-#include "PlugFrame.h"
+#include "tools/vst3host/PlugFrame.h"
 
 namespace vst3host
 {

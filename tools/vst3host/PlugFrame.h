@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HostObject.h"
-#include "pluginterfaces/LinuxRunLoop.h"
-#include "pluginterfaces/PlugView.h"
+#include "tools/vst3host/HostObject.h"
+#include "vst3sdk/pluginterfaces/LinuxRunLoop.h"
+#include "vst3sdk/pluginterfaces/PlugView.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "PluginSession.h"
+#include "tools/vst3host/PluginSession.h"
 
-#include "String16.h"
+#include "vst3sdk/String16.h"
 
 namespace vst3host
 {

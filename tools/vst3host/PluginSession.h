@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ComponentHandler.h"
-#include "HostApplication.h"
-#include "MemoryStream.h"
-#include "ProcessBuffers.h"
-#include "Vst3Module.h"
-#include "pluginterfaces/AudioProcessor.h"
-#include "pluginterfaces/IEditController.h"
+#include "tools/vst3host/ComponentHandler.h"
+#include "tools/vst3host/HostApplication.h"
+#include "tools/vst3host/MemoryStream.h"
+#include "tools/vst3host/ProcessBuffers.h"
+#include "tools/vst3host/Vst3Module.h"
+#include "vst3sdk/pluginterfaces/AudioProcessor.h"
+#include "vst3sdk/pluginterfaces/IEditController.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ProcessBuffers.h"
+#include "tools/vst3host/ProcessBuffers.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pluginterfaces/AudioProcessor.h"
+#include "vst3sdk/pluginterfaces/AudioProcessor.h"
 
 #include <vector>
 

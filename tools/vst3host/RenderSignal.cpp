@@ -1,6 +1,6 @@
-#include "RenderSignal.h"
+#include "tools/vst3host/RenderSignal.h"
 
-#include "ParameterChanges.h"
+#include "tools/vst3host/ParameterChanges.h"
 
 #include <algorithm>
 

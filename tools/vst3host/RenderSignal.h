@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PluginSession.h"
-#include "WavFile.h"
+#include "tests/tools/WavFile.h"
+#include "tools/vst3host/PluginSession.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "RunLoop.h"
+#include "tools/vst3host/RunLoop.h"
 
 #include <algorithm>
 #include <poll.h>

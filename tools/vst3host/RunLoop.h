@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EventLoop.h"
-#include "HostObject.h"
-#include "pluginterfaces/LinuxRunLoop.h"
+#include "tests/hostwindow/EventLoop.h"
+#include "tools/vst3host/HostObject.h"
+#include "vst3sdk/pluginterfaces/LinuxRunLoop.h"
 
 #include <chrono>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "UidText.h"
+#include "tools/vst3host/UidText.h"
 
 #include <cstdio>
 

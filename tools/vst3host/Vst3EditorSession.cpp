@@ -1,4 +1,4 @@
-#include "Vst3EditorSession.h"
+#include "tools/vst3host/Vst3EditorSession.h"
 
 namespace vst3host
 {

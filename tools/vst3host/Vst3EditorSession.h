@@ -1,11 +1,11 @@
 #pragma once
 
-#include "HostEditorWindow.h"
-#include "PlugFrame.h"
-#include "PluginSession.h"
+#include "tests/hostwindow/HostEditorWindow.h"
+#include "tools/vst3host/PlugFrame.h"
+#include "tools/vst3host/PluginSession.h"
 
 #if !defined(_WIN32)
-#include "RunLoop.h"
+#include "tools/vst3host/RunLoop.h"
 #endif
 
 #include <memory>

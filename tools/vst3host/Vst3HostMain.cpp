@@ -7,13 +7,13 @@
 //     opens the first class's editor in a window and writes what it drew as PNG;
 //     --scale opens it at draw scale S through MORVANTE's stored editor state, and
 //     the values are set on the controller before it opens
-#include "EditorState.h"
-#include "PluginSession.h"
-#include "RenderSignal.h"
-#include "TestSignal.h"
-#include "UidText.h"
-#include "Vst3EditorSession.h"
-#include "WavFile.h"
+#include "tests/tools/TestSignal.h"
+#include "tests/tools/WavFile.h"
+#include "tools/vst3host/EditorState.h"
+#include "tools/vst3host/PluginSession.h"
+#include "tools/vst3host/RenderSignal.h"
+#include "tools/vst3host/UidText.h"
+#include "tools/vst3host/Vst3EditorSession.h"
 
 #include <cstdio>
 #include <cstdlib>

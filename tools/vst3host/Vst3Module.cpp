@@ -1,6 +1,6 @@
-#include "Vst3Module.h"
+#include "tools/vst3host/Vst3Module.h"
 
-#include "BundlePath.h"
+#include "tools/vst3host/BundlePath.h"
 
 #if defined(_WIN32)
 #include <windows.h>

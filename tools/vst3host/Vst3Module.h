@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IPtr.h"
-#include "pluginterfaces/PluginFactory.h"
+#include "vst3sdk/IPtr.h"
+#include "vst3sdk/pluginterfaces/PluginFactory.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Component.h"
-#include "IParameterChanges.h"
-#include "ProcessContext.h"
+#include "vst3sdk/pluginterfaces/Component.h"
+#include "vst3sdk/pluginterfaces/IParameterChanges.h"
+#include "vst3sdk/pluginterfaces/ProcessContext.h"
 
 namespace Steinberg::Vst
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BStream.h"
-#include "PluginBase.h"
-#include "VstTypes.h"
+#include "vst3sdk/pluginterfaces/BStream.h"
+#include "vst3sdk/pluginterfaces/PluginBase.h"
+#include "vst3sdk/pluginterfaces/VstTypes.h"
 
 namespace Steinberg::Vst
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Abi.h"
+#include "vst3sdk/pluginterfaces/Abi.h"
 
 namespace Steinberg
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IEditController.h"
+#include "vst3sdk/pluginterfaces/IEditController.h"
 
 namespace Steinberg::Vst
 {

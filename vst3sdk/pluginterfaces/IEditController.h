@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BStream.h"
-#include "PlugView.h"
-#include "PluginBase.h"
-#include "VstTypes.h"
+#include "vst3sdk/pluginterfaces/BStream.h"
+#include "vst3sdk/pluginterfaces/PlugView.h"
+#include "vst3sdk/pluginterfaces/PluginBase.h"
+#include "vst3sdk/pluginterfaces/VstTypes.h"
 
 namespace Steinberg::Vst
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FUnknown.h"
-#include "VstTypes.h"
+#include "vst3sdk/pluginterfaces/FUnknown.h"
+#include "vst3sdk/pluginterfaces/VstTypes.h"
 
 namespace Steinberg::Vst
 {

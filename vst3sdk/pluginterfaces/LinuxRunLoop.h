@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FUnknown.h"
+#include "vst3sdk/pluginterfaces/FUnknown.h"
 
 // Linux has no process-wide event loop, so a host offers its own through the view's
 // frame: a plug-in registers file descriptors and timers with it, and the host

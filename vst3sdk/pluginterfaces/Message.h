@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Attributes.h"
+#include "vst3sdk/pluginterfaces/Attributes.h"
 
 namespace Steinberg::Vst
 {

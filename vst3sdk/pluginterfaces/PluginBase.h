@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FUnknown.h"
+#include "vst3sdk/pluginterfaces/FUnknown.h"
 
 namespace Steinberg
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VstTypes.h"
+#include "vst3sdk/pluginterfaces/VstTypes.h"
 
 #include <bit>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BStream.h"
-#include "VstTypes.h"
+#include "vst3sdk/pluginterfaces/BStream.h"
+#include "vst3sdk/pluginterfaces/VstTypes.h"
 
 namespace Steinberg::Vst
 {

@@ -1,4 +1,4 @@
-#include "DecodedImage.h"
+#include "iplug/graphics/gl/DecodedImage.h"
 
 #include <algorithm>
 #include <climits>

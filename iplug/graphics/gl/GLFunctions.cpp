@@ -1,4 +1,4 @@
-#include "GLFunctions.h"
+#include "iplug/graphics/gl/GLFunctions.h"
 
 namespace iplug
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GLPlatform.h"
-#include "GLProcAddress.h"
+#include "iplug/graphics/gl/GLPlatform.h"
+#include "iplug/graphics/gl/GLProcAddress.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "GLRenderer.h"
+#include "iplug/graphics/gl/GLRenderer.h"
 
-#include "DecodedImage.h"
-#include "GLFunctions.h"
-#include "GlyphAtlas.h"
-#include "ReducedImage.h"
-#include "TrueTypeFont.h"
+#include "iplug/graphics/gl/DecodedImage.h"
+#include "iplug/graphics/gl/GLFunctions.h"
+#include "iplug/graphics/gl/GlyphAtlas.h"
+#include "iplug/graphics/gl/ReducedImage.h"
+#include "iplug/graphics/gl/TrueTypeFont.h"
 
 #include <algorithm>
 #include <cmath>

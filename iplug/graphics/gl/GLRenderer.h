@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GLProcAddress.h"
+#include "iplug/graphics/gl/GLProcAddress.h"
 
 #include <cstddef>
 #include <cstdint>

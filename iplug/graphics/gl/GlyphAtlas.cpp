@@ -1,6 +1,6 @@
-#include "GlyphAtlas.h"
+#include "iplug/graphics/gl/GlyphAtlas.h"
 
-#include "TrueTypeFont.h"
+#include "iplug/graphics/gl/TrueTypeFont.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
-#include "IGraphicsNanoVG.h"
+#include "iplug/graphics/gl/IGraphicsNanoVG.h"
 
-#include "DecodedImage.h"
+#include "iplug/graphics/gl/DecodedImage.h"
 
 #include <algorithm>
 

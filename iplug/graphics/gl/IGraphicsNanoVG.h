@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GLRenderer.h"
-#include "IGraphics.h"
+#include "iplug/graphics/IGraphics.h"
+#include "iplug/graphics/gl/GLRenderer.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ReducedImage.h"
+#include "iplug/graphics/gl/ReducedImage.h"
 
 #include <cstdint>
 

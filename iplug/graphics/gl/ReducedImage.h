@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DecodedImage.h"
+#include "iplug/graphics/gl/DecodedImage.h"
 
 namespace iplug
 {

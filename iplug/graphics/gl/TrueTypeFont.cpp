@@ -1,4 +1,4 @@
-#include "TrueTypeFont.h"
+#include "iplug/graphics/gl/TrueTypeFont.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "EmbeddedResources.h"
+#include "iplug/graphics/linux/EmbeddedResources.h"
 
-#include "IGraphics.h"
+#include "iplug/graphics/IGraphics.h"
 
 #include <dlfcn.h>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "GlxContext.h"
+#include "iplug/graphics/linux/GlxContext.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "GLProcAddress.h"
+#include "iplug/graphics/gl/GLProcAddress.h"
 
 #include <GL/glx.h>
 

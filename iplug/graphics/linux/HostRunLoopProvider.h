@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HostRunLoop.h"
+#include "iplug/graphics/linux/HostRunLoop.h"
 
 namespace iplug
 {

@@ -1,9 +1,9 @@
-#include "IGraphicsLinux.h"
+#include "iplug/graphics/linux/IGraphicsLinux.h"
 
-#include "GlxContext.h"
-#include "HostRunLoopProvider.h"
-#include "IGEditorDelegate.h"
-#include "X11Input.h"
+#include "iplug/IGEditorDelegate.h"
+#include "iplug/graphics/linux/GlxContext.h"
+#include "iplug/graphics/linux/HostRunLoopProvider.h"
+#include "iplug/graphics/linux/X11Input.h"
 
 #include <X11/Xlib.h>
 #include <X11/cursorfont.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EmbeddedResources.h"
-#include "IGraphicsNanoVG.h"
+#include "iplug/graphics/gl/IGraphicsNanoVG.h"
+#include "iplug/graphics/linux/EmbeddedResources.h"
 
 #include <memory>
 #include <span>

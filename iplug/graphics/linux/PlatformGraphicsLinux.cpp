@@ -1,5 +1,5 @@
-#include "IGraphicsLinux.h"
-#include "PlatformGraphics.h"
+#include "iplug/graphics/PlatformGraphics.h"
+#include "iplug/graphics/linux/IGraphicsLinux.h"
 
 namespace iplug
 {

@@ -1,4 +1,4 @@
-#include "X11Input.h"
+#include "iplug/graphics/linux/X11Input.h"
 
 #include <cstdlib>
 

@@ -1,14 +1,14 @@
-#include "EditorWindow.h"
+#include "iplug/graphics/win/EditorWindow.h"
 
-#include "IGraphics.h"
+#include "iplug/graphics/IGraphics.h"
 
 // After the framework's headers: <windows.h> defines macros such as DrawText.
-#include "EditorWindowClass.h"
-#include "ScreenScale.h"
-#include "VBlankFunctions.h"
-#include "VBlankThread.h"
-#include "WglContext.h"
-#include "WindowsVersion.h"
+#include "iplug/graphics/win/EditorWindowClass.h"
+#include "iplug/graphics/win/ScreenScale.h"
+#include "iplug/graphics/win/VBlankFunctions.h"
+#include "iplug/graphics/win/VBlankThread.h"
+#include "iplug/graphics/win/WglContext.h"
+#include "iplug/graphics/win/WindowsVersion.h"
 
 #include <windows.h>
 #include <windowsx.h>

@@ -1,4 +1,4 @@
-#include "EditorWindowClass.h"
+#include "iplug/graphics/win/EditorWindowClass.h"
 
 #include <mutex>
 

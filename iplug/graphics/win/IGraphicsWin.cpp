@@ -1,6 +1,6 @@
-#include "IGraphicsWin.h"
+#include "iplug/graphics/win/IGraphicsWin.h"
 
-#include "ModuleResources.h"
+#include "iplug/graphics/win/ModuleResources.h"
 
 namespace iplug
 {

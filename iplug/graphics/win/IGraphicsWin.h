@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditorWindow.h"
-#include "IGraphicsNanoVG.h"
+#include "iplug/graphics/gl/IGraphicsNanoVG.h"
+#include "iplug/graphics/win/EditorWindow.h"
 
 #include <string>
 #include <vector>

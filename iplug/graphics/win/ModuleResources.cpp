@@ -1,6 +1,6 @@
-#include "ModuleResources.h"
+#include "iplug/graphics/win/ModuleResources.h"
 
-#include "IGraphics.h"
+#include "iplug/graphics/IGraphics.h"
 
 // After the framework's headers: <windows.h> defines macros such as DrawText.
 #include <algorithm>

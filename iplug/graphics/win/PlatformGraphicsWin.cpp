@@ -1,6 +1,6 @@
-#include "IGraphicsWin.h"
-#include "ModuleHandle.h"
-#include "PlatformGraphics.h"
+#include "iplug/ModuleHandle.h"
+#include "iplug/graphics/PlatformGraphics.h"
+#include "iplug/graphics/win/IGraphicsWin.h"
 
 namespace iplug
 {

@@ -1,6 +1,6 @@
-#include "ScreenScale.h"
+#include "iplug/graphics/win/ScreenScale.h"
 
-#include "SystemFunction.h"
+#include "iplug/graphics/win/SystemFunction.h"
 
 namespace iplug
 {

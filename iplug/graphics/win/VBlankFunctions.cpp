@@ -1,6 +1,6 @@
-#include "VBlankFunctions.h"
+#include "iplug/graphics/win/VBlankFunctions.h"
 
-#include "SystemFunction.h"
+#include "iplug/graphics/win/SystemFunction.h"
 
 namespace iplug
 {

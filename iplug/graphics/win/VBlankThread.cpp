@@ -1,4 +1,4 @@
-#include "VBlankThread.h"
+#include "iplug/graphics/win/VBlankThread.h"
 
 #include <chrono>
 

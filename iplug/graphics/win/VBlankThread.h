@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VBlankFunctions.h"
+#include "iplug/graphics/win/VBlankFunctions.h"
 
 #include <atomic>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "WglContext.h"
+#include "iplug/graphics/win/WglContext.h"
 
 namespace iplug
 {

@@ -1,6 +1,6 @@
-#include "WindowsVersion.h"
+#include "iplug/graphics/win/WindowsVersion.h"
 
-#include "SystemFunction.h"
+#include "iplug/graphics/win/SystemFunction.h"
 
 namespace iplug
 {

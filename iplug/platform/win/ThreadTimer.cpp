@@ -1,4 +1,4 @@
-#include "Timer.h"
+#include "iplug/Timer.h"
 
 #include <map>
 #include <mutex>
