@@ -17,7 +17,8 @@ class IPlugAAXView_Interface;
 
 // The framework's AAX binding: the plug-in's parameters presented as AAX parameters
 // beside the master bypass, its state as one chunk, and the render frame around the
-// block hook, which always sees two double-precision input and output channels.
+// block hook, which always sees the configuration's widest channel counts in double
+// precision, whatever the host's stem format connects.
 class IPlugAAX : public IPlugAPIBase, public IPlugProcessor, public AAX_CIPlugParameters
 {
 public:

@@ -2,7 +2,7 @@
 
 #include "aaxsdk/AAX_IEffectGUI.h"
 #include "tests/aaxhost/RecordingViewContainer.h"
-#include "tests/hostwindow/HostEditorWindow.h"
+#include "tools/hostwindow/HostEditorWindow.h"
 
 #include <memory>
 #include <string>

@@ -8,10 +8,10 @@
 #include "iplug/graphics/linux/IGraphicsLinux.h"
 #include "iplug/vst3/Vst3RunLoop.h"
 #include "tests/graphics/RecordingEditorDelegate.h"
-#include "tests/hostwindow/Keys.h"
-#include "tests/hostwindow/X11Display.h"
-#include "tests/hostwindow/XEmbed.h"
-#include "tests/hostwindow/XTestInput.h"
+#include "tools/hostwindow/Keys.h"
+#include "tools/hostwindow/X11Display.h"
+#include "tools/hostwindow/XEmbed.h"
+#include "tools/hostwindow/XTestInput.h"
 #include "tools/vst3host/RunLoop.h"
 
 #include <X11/Xlib.h>

@@ -5,8 +5,8 @@
 #include "tests/vst3/BundleEditorFixture.h"
 
 // X11's macros (None, Bool, ...) would clash with the fixture's names.
-#include "tests/hostwindow/X11Display.h"
-#include "tests/hostwindow/XEmbed.h"
+#include "tools/hostwindow/X11Display.h"
+#include "tools/hostwindow/XEmbed.h"
 
 using namespace bundle_tests;
 

@@ -1,6 +1,6 @@
 #include "tests/support/HostlessPlugin.h"
-#include "tests/tools/TestSignal.h"
 #include "tests/vst3/BundleFixture.h"
+#include "tools/audiofiles/TestSignal.h"
 #include "vst3sdk/pluginterfaces/Speakers.h"
 
 #include <functional>

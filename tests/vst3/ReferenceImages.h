@@ -2,7 +2,7 @@
 
 // The editor's images as the resources folder holds them, and comparisons of
 // screenshot regions with what they should show.
-#include "tests/hostwindow/Image.h"
+#include "tools/hostwindow/Image.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/tools/WavFile.h"
+#include "tools/audiofiles/WavFile.h"
 #include "tools/vst3host/PluginSession.h"
 
 #include <optional>

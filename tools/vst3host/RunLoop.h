@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/hostwindow/EventLoop.h"
+#include "tools/hostwindow/EventLoop.h"
 #include "tools/vst3host/HostObject.h"
 #include "vst3sdk/pluginterfaces/LinuxRunLoop.h"
 

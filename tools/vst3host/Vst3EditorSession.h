@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/hostwindow/HostEditorWindow.h"
+#include "tools/hostwindow/HostEditorWindow.h"
 #include "tools/vst3host/PlugFrame.h"
 #include "tools/vst3host/PluginSession.h"
 

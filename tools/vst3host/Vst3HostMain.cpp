@@ -7,8 +7,8 @@
 //     opens the first class's editor in a window and writes what it drew as PNG;
 //     --scale opens it at draw scale S through MORVANTE's stored editor state, and
 //     the values are set on the controller before it opens
-#include "tests/tools/TestSignal.h"
-#include "tests/tools/WavFile.h"
+#include "tools/audiofiles/TestSignal.h"
+#include "tools/audiofiles/WavFile.h"
 #include "tools/vst3host/EditorState.h"
 #include "tools/vst3host/PluginSession.h"
 #include "tools/vst3host/RenderSignal.h"

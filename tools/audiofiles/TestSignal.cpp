@@ -1,4 +1,4 @@
-#include "tests/tools/TestSignal.h"
+#include "tools/audiofiles/TestSignal.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/tools/WavFile.h"
+#include "tools/audiofiles/WavFile.h"
 
 // A few seconds of material that shows every stage: drum-like hits for the
 // transient shaper, a chord for the pitch shifter and filters, and a noise floor.

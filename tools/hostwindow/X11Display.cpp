@@ -1,4 +1,4 @@
-#include "tests/hostwindow/X11Display.h"
+#include "tools/hostwindow/X11Display.h"
 
 #include <GL/glx.h>
 #include <chrono>

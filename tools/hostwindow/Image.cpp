@@ -1,4 +1,4 @@
-#include "tests/hostwindow/Image.h"
+#include "tools/hostwindow/Image.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include "stb_image_write.h"

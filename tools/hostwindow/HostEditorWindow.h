@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tests/hostwindow/EventLoop.h"
-#include "tests/hostwindow/Image.h"
-#include "tests/hostwindow/Keys.h"
+#include "tools/hostwindow/EventLoop.h"
+#include "tools/hostwindow/Image.h"
+#include "tools/hostwindow/Keys.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "tests/hostwindow/HostEditorWindow.h"
-#include "tests/hostwindow/X11Display.h"
-#include "tests/hostwindow/XEmbed.h"
-#include "tests/hostwindow/XTestInput.h"
+#include "tools/hostwindow/HostEditorWindow.h"
+#include "tools/hostwindow/X11Display.h"
+#include "tools/hostwindow/XEmbed.h"
+#include "tools/hostwindow/XTestInput.h"
 
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>

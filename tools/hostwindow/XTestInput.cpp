@@ -1,6 +1,6 @@
-#include "tests/hostwindow/XTestInput.h"
+#include "tools/hostwindow/XTestInput.h"
 
-#include "tests/hostwindow/Keys.h"
+#include "tools/hostwindow/Keys.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>

@@ -1,4 +1,4 @@
-#include "tests/tools/WavFile.h"
+#include "tools/audiofiles/WavFile.h"
 
 #include <algorithm>
 #include <cstring>

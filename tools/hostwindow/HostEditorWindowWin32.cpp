@@ -1,4 +1,4 @@
-#include "tests/hostwindow/HostEditorWindow.h"
+#include "tools/hostwindow/HostEditorWindow.h"
 
 #include <GL/gl.h>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "tests/hostwindow/XEmbed.h"
+#include "tools/hostwindow/XEmbed.h"
 
 namespace hostwindow
 {
