@@ -454,15 +454,8 @@ void IGraphics::SetScreenScale(float scale)
   if (!(std::isfinite(scale) && scale > 0.0f) || scale == mScreenScale)
     return;
   mScreenScale = scale;
-  if (WindowIsOpen())
-  {
-    const WindowSize asked{WindowWidth(), WindowHeight()};
-    const WindowSize given = RequestHostResize(asked.mWidth, asked.mHeight);
-    if (given == asked)
-      PlatformResize();
-    else
-      ResizeToWindow(given.mWidth, given.mHeight);
-  }
+  if (WindowIsOpen() && HostGrants({WindowWidth(), WindowHeight()}))
+    PlatformResize();
   RescaleControls();
 }
 
@@ -480,19 +473,20 @@ void IGraphics::ResizeEditor(int width, int height, float scale, bool resizeWind
   scale = std::clamp(scale, kMinScaleFactor * mInitialScale, kMaxScaleFactor * mInitialScale);
   if (width == Width() && height == Height() && scale == GetDrawScale())
     return;
-  if (resizeWindow && WindowIsOpen())
-  {
-    // The host's window holds the editor's: the editor's changes only once the
-    // host has made room for it.
-    const WindowSize asked = WindowSizeFor(width, height, scale);
-    const WindowSize given = RequestHostResize(asked.mWidth, asked.mHeight);
-    if (!(given == asked))
-    {
-      ResizeToWindow(given.mWidth, given.mHeight);
-      return;
-    }
-  }
+  // The host's window holds the editor's: the editor's changes only once the host
+  // has made room for it.
+  if (resizeWindow && WindowIsOpen() && !HostGrants(WindowSizeFor(width, height, scale)))
+    return;
   ApplySize(width, height, scale, resizeWindow);
+}
+
+bool IGraphics::HostGrants(WindowSize asked)
+{
+  const WindowSize given = RequestHostResize(asked.mWidth, asked.mHeight);
+  if (given == asked)
+    return true;
+  ResizeToWindow(given.mWidth, given.mHeight);
+  return false;
 }
 
 void IGraphics::ResizeToWindow(int windowWidth, int windowHeight)

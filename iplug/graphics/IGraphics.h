@@ -236,6 +236,9 @@ private:
   void RescaleControls();
   // The window's pixel size for a logical size and draw scale at the screen scale.
   WindowSize WindowSizeFor(int width, int height, float scale) const;
+  // Asks the host for the open window to take `asked`; when the host gives another
+  // size, the editor fits that one instead and the answer is false.
+  bool HostGrants(WindowSize asked);
   // Takes a size and scale within the limits: the pointer is released, the resizer
   // and the controls follow, the window too when resizeWindow is set.
   void ApplySize(int width, int height, float scale, bool resizeWindow);
